@@ -1,0 +1,27 @@
+// line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
+
+#include "ui/error_reporting.h"
+#include "ui/main_window.h"
+#include "ui/toolkit_translations.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    try {
+        QApplication application(argc, argv);
+        try {
+            ui::installToolkitTranslations(application);
+            ui::TForm1 Form1;
+            Form1.show();
+            QApplication::exec();
+        } catch (...) {
+            ui::showException(nullptr, ui::currentExceptionMessage());
+        }
+    } catch (...) {
+        // Without an application there is no box to show it in.
+        std::fputs("line-length: the window system could not be started\n", stderr);
+    }
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "calc/chain_check.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace calc {
+namespace {
+
+bool isNonNegativeFinite(float value) {
+    return std::isfinite(value) && value >= 0.0f;
+}
+
+void checkInputs(std::span<const ChainSegment> segments, float r) {
+    if (segments.empty() || segments.size() > MaxSegments) {
+        throw std::invalid_argument("a chain has 1 to 100 segments");
+    }
+    if (!isNonNegativeFinite(r)) {
+        throw std::invalid_argument("resistance must be finite and not negative");
+    }
+    for (const ChainSegment& segment : segments) {
+        if (!isNonNegativeFinite(segment.length)) {
+            throw std::invalid_argument("segment lengths must be finite and not negative");
+        }
+    }
+}
+
+// On this tab an Ex sensor draws the first figure and an XX sensor the second.
+float sensorPower(SensorType type, const LineParameters& parameters) {
+    return type == SensorType::Ex ? parameters.SensorPowerA : parameters.SensorPowerB;
+}
+
+// Voltage one segment further towards the power unit: the drop over both conductors
+// of the segment plus the voltage at its far end.
+float voltageBefore(float r, float length, float current, float voltageAfter) {
+    return static_cast<float>(WireFactor * r * length * current + voltageAfter);
+}
+
+float plus(float a, float b) {
+    return static_cast<float>(static_cast<Extended>(a) + b);
+}
+
+float quotient(float a, float b) {
+    return static_cast<float>(static_cast<Extended>(a) / b);
+}
+
+} // namespace
+
+ChainCheckResult ChainLineCheck(std::span<const ChainSegment> segments, float r,
+                                const LineParameters& parameters) {
+    checkInputs(segments, r);
+    const int n = static_cast<int>(segments.size());
+
+    // Index k >= 1 is segment k and sensor k, counted from the power unit;
+    // V[0] is the voltage the power unit has to give.
+    std::array<float, MaxSegments + 1> L{};
+    std::array<float, MaxSegments + 1> V{};
+
+    float U = LoadVoltageStart;
+    int raises = 0;
+    for (;;) {
+        L.fill(0.0f);
+        V.fill(0.0f);
+        float Isum = 0.0f;
+        float Inode = 0.0f;
+        for (int k = 1; k <= n; ++k) {
+            L[k] = segments[k - 1].length;
+        }
+
+        // Walk from the far end back to the power unit, adding up the currents of the
+        // sensors passed; each sensor draws its power at the voltage it sees.
+        for (int k = n; k >= 1; --k) {
+            const float P = sensorPower(segments[k - 1].type, parameters);
+            if (k == n) {
+                V[n] = U;
+                Isum = quotient(P, U);
+            } else {
+                Isum = plus(Isum, Inode);
+                V[k] = voltageBefore(r, L[k + 1], Isum, V[k + 1]);
+                Inode = quotient(P, V[k]);
+            }
+            if (k == 1) {
+                Isum = plus(Isum, Inode);
+                V[0] = voltageBefore(r, L[1], Isum, V[1]);
+            }
+        }
+
+        if (!(Isum > CurrentMax)) {
+            return {!(V[0] > parameters.SupplyVoltageMax), V[0], U, Isum, raises};
+        }
+        // Too much current: assume a higher voltage at the far end and walk again.
+        // The step is added in extended precision, so U drifts off exact tenths.
+        U = static_cast<float>(static_cast<Extended>(U) + static_cast<Extended>(ChainVoltageStep));
+        ++raises;
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,28 @@
+// Renders both tabs of the window to PNG files, for the README and for a look at
+// the window without a desktop: line-length-screenshots OUTPUT_DIR
+
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const QDir out(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
+    ui::TForm1 window;
+    window.show();
+    for (int tab = 0; tab < window.TabSheet->count(); ++tab) {
+        window.TabSheet->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QString file = out.filePath(QStringLiteral("tab%1.png").arg(tab + 1));
+        if (!window.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}

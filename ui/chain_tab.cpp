@@ -1,0 +1,70 @@
+#include "ui/main_window.h"
+
+#include "calc/chain_check.h"
+#include "ui/error_reporting.h"
+#include "ui/number_text.h"
+#include "ui/result_line.h"
+#include "ui/string_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <stdexcept>
+#include <vector>
+
+namespace ui {
+namespace {
+
+calc::SensorType classify(const QString& typeName) {
+    const std::optional<calc::SensorType> type = calc::sensorTypeFromName(typeName.toStdString());
+    if (!type) {
+        // Rows are written only from the type list, so this is a fault of the program.
+        throw std::logic_error("unknown sensor type in the segment table: " +
+                               typeName.toStdString());
+    }
+    return *type;
+}
+
+} // namespace
+
+void TForm1::Button4Click() {
+    if (SegmentCount_ <= 0) {
+        InputErrorDialog(this);
+        return;
+    }
+    const int n = SegmentCount_;
+
+    // Everything is read before anything changes: the first unreadable text, from the
+    // far end back, leaves the answer line as it was.
+    const float r = readResistancePerMetre(Edit4->text());
+    std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
+    for (int k = n; k >= 1; --k) {
+        chain[static_cast<std::size_t>(k - 1)].length = readSingle(StringGrid1->cell(1, k));
+    }
+    for (int k = n; k >= 1; --k) {
+        chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
+    }
+
+    // A negative resistance or length can only come from a paste, and no cable has one.
+    bool physical = !(r < 0);
+    for (const calc::ChainSegment& segment : chain) {
+        physical = physical && !(segment.length < 0);
+    }
+    if (!physical) {
+        InputErrorDialog(this);
+        return;
+    }
+
+    const calc::ChainCheckResult result = calc::ChainLineCheck(chain, r, Parameters_);
+    if (result.acceptable) {
+        showAnswer(Label12, QStringLiteral("Данный вариант подключения допустим"),
+                   Answer::WithinLimits);
+    } else {
+        showAnswer(Label12,
+                   QStringLiteral("Недопустимый вариант подключения! Уменьшите длину кабеля или "
+                                  "увеличьте его сечение."),
+                   Answer::LimitBroken);
+    }
+}
+
+} // namespace ui

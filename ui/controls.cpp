@@ -1,0 +1,76 @@
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace ui {
+namespace {
+
+// The drop-down lists show their items 20 pixels high.
+class FixedItemHeight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(20);
+        return size;
+    }
+};
+
+} // namespace
+
+QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+QComboBox* makeList(QWidget* page, const char* name, const QStringList& items, int left, int top,
+                    int width, int height) {
+    auto* list = new QComboBox(page);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    auto* view = new QListView(list);
+    view->setUniformItemSizes(true);
+    list->setView(view);
+    list->setItemDelegate(new FixedItemHeight(list));
+    list->addItems(items);
+    list->setCurrentIndex(0);
+    list->setGeometry(left, top, width, height);
+    return list;
+}
+
+QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int left, int top,
+                     int width, int height) {
+    auto* field = new QLineEdit(text, page);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(left, top, width, height);
+    return field;
+}
+
+QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+QStringList countItems(int last) {
+    QStringList items;
+    for (int count = 0; count <= last; ++count) {
+        items << QString::number(count);
+    }
+    return items;
+}
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+
+// The program's one window: tab 1 gives the longest cable to a group of sensors at
+// its far end, tab 2 checks a chain of segments with one sensor after each.
+
+#include "calc/line_parameters.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+
+class NumericKeyFilter;
+class StringGrid;
+class WiringPictureView;
+
+class TForm1 : public QWidget {
+public:
+    static constexpr int MaxSegmentCount = 100;
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    int SegmentCount() const { return SegmentCount_; }
+    const calc::LineParameters& Parameters() const { return Parameters_; }
+
+    QTabWidget* TabSheet = nullptr;
+    QWidget* v1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+
+    // Tab 1: a lumped group of sensors.
+    WiringPictureView* Image2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label7 = nullptr;
+
+    // Tab 2: a chain of segments.
+    WiringPictureView* Image3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QPushButton* Button2 = nullptr;
+    StringGrid* StringGrid1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLabel* Label11 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLabel* Label12 = nullptr;
+
+private:
+    void buildVariant1Page();
+    void buildVariant2Page();
+    void setUpSegmentTable();
+    void connectHandlers();
+
+    void Button1Click(); // calculate the longest cable (tab 1)
+    void Button2Click(); // add a segment
+    void Button3Click(); // delete the last segment
+    void Button4Click(); // check the chain (tab 2)
+
+    void showNextSegmentPrompt();
+
+    calc::LineParameters Parameters_;
+    int SegmentCount_ = 0;
+    NumericKeyFilter* NumericKeyFilter_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/main_window.h"
+
+#include "calc/line_parameters.h"
+#include "ui/controls.h"
+#include "ui/string_grid.h"
+#include "ui/wiring_pictures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QString qt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+WiringPictureView* makePicture(QWidget* page, const char* name, WiringPictureView::Drawing drawing) {
+    auto* picture = new WiringPictureView(std::move(drawing), page);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(145, 48, 545, 217);
+    return picture;
+}
+
+} // namespace
+
+void TForm1::buildVariant1Page() {
+    QWidget* page = v1;
+    Image2 = makePicture(page, "Image2", drawLumpedGroupPicture);
+    Label1 = makeLabel(page, "Label1", QStringLiteral("Кол-во сигнализаторов ЛУМ-7-Ex,"), 80, 328);
+    Label3 = makeLabel(page, "Label3", QStringLiteral("ЛУМ-7-И-Ex"), 80, 352);
+    ComboBox1 = makeList(page, "ComboBox1", countItems(24), 352, 328, 57, 28);
+    Label2 = makeLabel(page, "Label2", QStringLiteral("Кол-во сигнализаторов ЛУМ-7-XX"), 80, 392);
+    ComboBox2 = makeList(page, "ComboBox2", countItems(36), 353, 392, 57, 28);
+    Label5 = makeLabel(page, "Label5", QStringLiteral("Сопротивление кабеля"), 80, 488);
+    Edit1 = makeField(page, "Edit1", QStringLiteral("10"), 281, 488, 57, 28);
+    Label6 = makeLabel(page, "Label6", QStringLiteral("Ом/км"), 352, 488);
+    Button1 = makeButton(page, "Button1", QStringLiteral("Рассчитать"), 448, 480, 121, 41);
+    Label7 = makeLabel(page, "Label7", QString(), 80, 544);
+
+    QWidget::setTabOrder(ComboBox1, ComboBox2);
+    QWidget::setTabOrder(ComboBox2, Edit1);
+    QWidget::setTabOrder(Edit1, Button1);
+}
+
+void TForm1::buildVariant2Page() {
+    QWidget* page = TabSheet2;
+    Image3 = makePicture(page, "Image3", drawChainPicture);
+    Label8 = makeLabel(page, "Label8", QStringLiteral("L1="), 88, 336);
+    Edit2 = makeField(page, "Edit2", QString(), 128, 336, 57, 28);
+    Label9 = makeLabel(page, "Label9", QStringLiteral(", м"), 192, 336);
+    ComboBox5 = makeList(page, "ComboBox5",
+                         {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240, 336, 241, 28);
+    // Reached with the mouse only: Tab goes from the length straight to "Добавить".
+    ComboBox5->setFocusPolicy(Qt::ClickFocus);
+    Button2 = makeButton(page, "Button2", QStringLiteral("Добавить"), 512, 336, 97, 33);
+    StringGrid1 = new StringGrid(3, 4, page);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->move(104, 392);
+    Button3 = makeButton(page, "Button3", QStringLiteral("Удалить"), 512, 400, 97, 33);
+    Label10 = makeLabel(page, "Label10", QStringLiteral("Сопротивление кабеля"), 64, 552);
+    Edit4 = makeField(page, "Edit4", QStringLiteral("10"), 256, 552, 49, 28);
+    Label11 = makeLabel(page, "Label11", QStringLiteral(", Ом/км"), 312, 552);
+    // The fourth letter is a Latin "c", as the window has always shown it.
+    Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
+    Label12 = makeLabel(page, "Label12", QString(), 64, 592);
+
+    QWidget::setTabOrder(Edit2, ComboBox5);
+    QWidget::setTabOrder(ComboBox5, Button2);
+    QWidget::setTabOrder(Button2, StringGrid1);
+    QWidget::setTabOrder(StringGrid1, Button3);
+    QWidget::setTabOrder(Button3, Edit4);
+    QWidget::setTabOrder(Edit4, Button4);
+}
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+// Numbers typed by the user and lengths shown back, in the user's own regional
+// format: QLocale() is the default locale, which follows the desktop's settings.
+
+#include "calc/line_parameters.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace ui {
+
+// A field or table cell whose text is not a number this program can use. Handlers
+// report it with the standard exception box and leave the window as it was.
+class NumberConversionError : public std::runtime_error {
+public:
+    explicit NumberConversionError(const QString& text);
+
+    const QString& text() const { return text_; }
+    QString message() const;
+
+private:
+    QString text_;
+};
+
+// A sensor count or a segment length: converted in extended precision and stored
+// in single precision at once. Throws NumberConversionError on text that is not a
+// finite number in the current locale or that does not fit a float.
+float readSingle(const QString& text);
+
+// The resistance entry in ohms per kilometre, in extended precision.
+calc::Extended readExtended(const QString& text);
+
+// The resistance per conductor in ohms per metre, formed from the extended entry.
+// A product too large for a float is unreadable as well.
+float readResistancePerMetre(const QString& text);
+
+// A cable length in metres as the user reads it: exactly two decimals, the locale's
+// decimal and group separators, at most 8 significant digits, halves rounded away
+// from zero. From 10^8 m on the digits past the eighth show as zeros.
+QString formatLength(float metres);
+
+} // namespace ui

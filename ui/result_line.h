@@ -1,0 +1,16 @@
+#pragma once
+
+// The one line of answer under a tab's inputs: red when the answer breaks a limit,
+// the desktop's window-text colour otherwise.
+
+#include <QString>
+
+class QLabel;
+
+namespace ui {
+
+enum class Answer { WithinLimits, LimitBroken };
+
+void showAnswer(QLabel* line, const QString& text, Answer answer);
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#include "ui/main_window.h"
+
+#include "ui/error_reporting.h"
+#include "ui/string_grid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ui {
+namespace {
+
+// Header and three segment rows, empty while no segment fills them.
+constexpr int MinimumGridRows = 4;
+
+} // namespace
+
+void TForm1::showNextSegmentPrompt() {
+    Label8->setText(QStringLiteral("L%1=").arg(SegmentCount_ + 1));
+    Label8->adjustSize();
+}
+
+void TForm1::Button2Click() {
+    if (Edit2->text().isEmpty() || SegmentCount_ >= MaxSegmentCount) {
+        InputErrorDialog(this);
+        return;
+    }
+    const int n = ++SegmentCount_;
+    showNextSegmentPrompt();
+    if (n + 1 > MinimumGridRows) {
+        StringGrid1->setGridRowCount(n + 1);
+    }
+    // The length goes in as typed; it is read as a number only by the chain check.
+    StringGrid1->setCell(0, n, QString::number(n));
+    StringGrid1->setCell(1, n, Edit2->text());
+    StringGrid1->setCell(2, n, ComboBox5->currentText());
+    StringGrid1->selectGridRow(n);
+}
+
+void TForm1::Button3Click() {
+    // Always the last segment, whichever row is selected: the chain is cut back from
+    // its far end.
+    if (SegmentCount_ < 1) {
+        return;
+    }
+    const int n = --SegmentCount_;
+    if (n + 1 >= MinimumGridRows) {
+        StringGrid1->setGridRowCount(n + 1);
+    } else {
+        for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+            StringGrid1->setCell(column, n + 1, QString());
+        }
+    }
+    if (n > 0) {
+        StringGrid1->selectGridRow(n);
+    }
+    showNextSegmentPrompt();
+}
+
+} // namespace ui

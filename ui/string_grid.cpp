@@ -1,0 +1,93 @@
+#include "ui/string_grid.h"
+
+#include <QHeaderView>
+
+namespace ui {
+
+StringGrid::StringGrid(int columns, int gridRows, QWidget* parent)
+    : QTableWidget(gridRows - 1, columns, parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void StringGrid::setGridRowCount(int rows) {
+    setRowCount(rows - 1);
+}
+
+QString StringGrid::cell(int column, int row) const {
+    if (row == 0) {
+        const QTableWidgetItem* header = horizontalHeaderItem(column);
+        return header ? header->text() : QString();
+    }
+    const QTableWidgetItem* body = item(row - 1, column);
+    return body ? body->text() : QString();
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+    if (row == 0) {
+        setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        return;
+    }
+    if (QTableWidgetItem* body = item(row - 1, column)) {
+        body->setText(text);
+    } else {
+        setItem(row - 1, column, new QTableWidgetItem(text));
+    }
+}
+
+void StringGrid::setColumnWidths(std::initializer_list<int> widths) {
+    int column = 0;
+    for (const int width : widths) {
+        setColumnWidth(column++, width);
+    }
+}
+
+void StringGrid::setRowHeights(int height) {
+    // The vertical header's sections are the rows; the horizontal header is row 0.
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+    headerHeight_ = height;
+    for (int row = 0; row < rowCount(); ++row) {
+        setRowHeight(row, height);
+    }
+}
+
+int StringGrid::columnWidthSum() const {
+    int sum = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        sum += columnWidth(column);
+    }
+    return sum;
+}
+
+int StringGrid::rowHeightSum(int lastGridRow) const {
+    int sum = headerHeight_;
+    for (int row = 0; row < lastGridRow; ++row) {
+        sum += rowHeight(row);
+    }
+    return sum;
+}
+
+void StringGrid::selectGridRow(int row) {
+    setCurrentCell(row - 1, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(model()->index(row - 1, 0));
+}
+
+int StringGrid::selectedGridRow() const {
+    return currentRow() + 1;
+}
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+// A grid of text cells whose row 0 is a fixed header, numbered as the user sees it:
+// the header is Qt's own header view, so it stays in place while the rows scroll,
+// and grid row k (k >= 1) is the table's row k - 1.
+
+#include <QTableWidget>
+
+namespace ui {
+
+class StringGrid : public QTableWidget {
+public:
+    StringGrid(int columns, int gridRows, QWidget* parent = nullptr);
+
+    // Rows including the header.
+    int gridRowCount() const { return rowCount() + 1; }
+    void setGridRowCount(int rows);
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+
+    void setColumnWidths(std::initializer_list<int> widths);
+    void setRowHeights(int height);
+    // Sum of the column widths, and of the header's and the body rows' heights.
+    int columnWidthSum() const;
+    int rowHeightSum(int lastGridRow) const;
+
+    // Selects the whole row and scrolls it into view.
+    void selectGridRow(int row);
+    // The row holding the current cell, 0 when there is none.
+    int selectedGridRow() const;
+
+private:
+    int headerHeight_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,21 @@
+#include "ui/wiring_pictures.h"
+
+#include <QPainter>
+
+namespace ui {
+
+WiringPictureView::WiringPictureView(Drawing drawing, QWidget* parent)
+    : QWidget(parent), drawing_(std::move(drawing)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void WiringPictureView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
+        image_ = drawing_(ratio);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+} // namespace ui

@@ -1,0 +1,135 @@
+#include "ui/wiring_pictures.h"
+
+#include "ui/fonts.h"
+
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+constexpr int ThickLine = 3;
+constexpr int SensorRadius = 12;
+
+// Draws in grey levels without smoothing, then keeps one bit per pixel: the
+// drawing stays the black-on-white line art it is on every screen.
+template <typename Draw> QImage monochrome(qreal ratio, Draw draw) {
+    const QSize device = (QSizeF(WiringPictureSize) * ratio).toSize();
+    QImage canvas(device, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.scale(ratio, ratio);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont font = baseFont();
+        font.setPixelSize(12);
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        draw(painter);
+    }
+    QImage mono = canvas.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither |
+                                                                  Qt::AvoidDither);
+    mono.setDevicePixelRatio(ratio);
+    return mono;
+}
+
+void drawPowerUnit(QPainter& painter, const QRect& box) {
+    painter.drawRect(box);
+    const QRect upper(box.left(), box.top() + box.height() / 2 - 18, box.width(), 16);
+    const QRect lower(box.left(), box.top() + box.height() / 2 + 2, box.width(), 16);
+    painter.drawText(upper, Qt::AlignCenter, QStringLiteral("КВР-5-И,"));
+    painter.drawText(lower, Qt::AlignCenter, QStringLiteral("КВР-5"));
+}
+
+void drawThickLine(QPainter& painter, QPoint from, QPoint to) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, ThickLine, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+void drawSensor(QPainter& painter, QPoint centre) {
+    painter.save();
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, SensorRadius, SensorRadius);
+    painter.restore();
+}
+
+void drawDots(QPainter& painter, QPoint first, QPoint step) {
+    painter.save();
+    painter.setBrush(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+        painter.drawEllipse(first + i * step, 1, 1);
+    }
+    painter.restore();
+}
+
+void drawCentredText(QPainter& painter, int centreX, int baselineY, const QString& text) {
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    painter.drawText(QPoint(centreX - width / 2, baselineY), text);
+}
+
+} // namespace
+
+QImage drawLumpedGroupPicture(qreal devicePixelRatio) {
+    return monochrome(devicePixelRatio, [](QPainter& painter) {
+        const QRect unit(16, 72, 104, 76);
+        drawPowerUnit(painter, unit);
+
+        const int lineY = unit.center().y();
+        const QPoint fan(300, lineY);
+        drawThickLine(painter, QPoint(unit.right() + 1, lineY), fan);
+        drawCentredText(painter, (unit.right() + fan.x()) / 2, lineY - 8, QStringLiteral("Lmax"));
+
+        const int sensorX = 332;
+        const QPoint sensors[] = {{sensorX, 30}, {sensorX, 66}, {sensorX, 190}};
+        for (const QPoint& sensor : sensors) {
+            painter.drawLine(fan, sensor - QPoint(SensorRadius, 0));
+            drawSensor(painter, sensor);
+        }
+        drawDots(painter, QPoint(sensorX, 112), QPoint(0, 14));
+
+        const int textX = sensorX + SensorRadius + 6;
+        painter.drawText(QPoint(textX, 27), QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-Ex-И-XX,"));
+        painter.drawText(QPoint(textX, 42), QStringLiteral("ЛУМ-7-XX"));
+    });
+}
+
+QImage drawChainPicture(qreal devicePixelRatio) {
+    return monochrome(devicePixelRatio, [](QPainter& painter) {
+        const QRect unit(16, 80, 104, 76);
+        drawPowerUnit(painter, unit);
+
+        const int lineY = unit.center().y();
+        // Power unit first; C1 is the far end of the line.
+        const int cn = 196;
+        const int c3 = 316;
+        const int c2 = 412;
+        const int c1 = 508;
+        const auto segment = [&](int fromX, int toX) {
+            drawThickLine(painter, QPoint(fromX, lineY), QPoint(toX, lineY));
+        };
+        segment(unit.right() + 1, cn - SensorRadius);
+        segment(cn + SensorRadius, cn + SensorRadius + 22); // stub before the dots
+        drawDots(painter, QPoint((cn + c3) / 2 - 12, lineY), QPoint(12, 0));
+        segment(c3 - SensorRadius - 22, c3 - SensorRadius); // stub after the dots
+        segment(c3 + SensorRadius, c2 - SensorRadius);
+        segment(c2 + SensorRadius, c1 - SensorRadius);
+        for (const int x : {cn, c3, c2, c1}) {
+            drawSensor(painter, QPoint(x, lineY));
+        }
+
+        const int labelY = lineY - SensorRadius - 10;
+        drawCentredText(painter, (unit.right() + cn) / 2, labelY, QStringLiteral("Ln"));
+        drawCentredText(painter, cn, labelY, QStringLiteral("Cn"));
+        drawCentredText(painter, c3, labelY, QStringLiteral("C3"));
+        drawCentredText(painter, (c3 + c2) / 2, labelY, QStringLiteral("L2"));
+        drawCentredText(painter, c2, labelY, QStringLiteral("C2"));
+        drawCentredText(painter, (c2 + c1) / 2, labelY, QStringLiteral("L1"));
+        drawCentredText(painter, c1, labelY, QStringLiteral("C1"));
+    });
+}
+
+} // namespace ui
