@@ -13,6 +13,7 @@ StringGrid::StringGrid(int columns, int gridRows, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(true);
     setWordWrap(false);
+    setTabKeyNavigation(false); // Tab leaves the table for the next control
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,0 +1,40 @@
+#pragma once
+
+// Closes the modal boxes the window opens during a test. A test arms the watcher
+// before the click that should open a box and then takes what the box showed; any
+// box nobody expected is closed as well and recorded, and the test fails on it.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+
+class ModalBoxWatcher : public QObject {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    explicit ModalBoxWatcher(QObject* parent = nullptr);
+
+    // The next box is expected; it is closed with its OK button.
+    void expectBox();
+    // What the expected box showed, once it has been closed; empty if none came.
+    std::optional<Box> takeBox();
+    // Boxes that came without being expected (their texts), and an expected one that
+    // never came.
+    QStringList failures() const;
+
+private:
+    void poll();
+
+    QTimer timer_;
+    bool armed_ = false;
+    std::optional<Box> seen_;
+    QStringList unexpected_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+// Drives the window as a user does: mouse clicks on buttons and list items, keys
+// typed into fields, paste from the clipboard.
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace driver {
+
+void click(QPushButton* button);
+// Opens the drop-down list with the mouse and chooses the item with the keyboard.
+void pick(QComboBox* list, const QString& item);
+// Empties the field with the keyboard (select all, backspace), then types the text.
+void retype(QLineEdit* field, const QString& text);
+// Empties the field, then pastes the text with Ctrl+V.
+void repaste(QLineEdit* field, const QString& text);
+
+} // namespace driver

@@ -1,0 +1,27 @@
+#include "window_fixture.h"
+
+#include <QTest>
+
+void WindowFixture::open(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    boxes_ = std::make_unique<ModalBoxWatcher>();
+    window_ = std::make_unique<ui::TForm1>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowFixture::close() {
+    const QStringList failures = boxes_->failures();
+    window_.reset();
+    boxes_.reset();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+void verifyInputErrorBox(const std::optional<ModalBoxWatcher::Box>& box) {
+    QVERIFY2(box.has_value(), "the input-error box did not open");
+    QCOMPARE(box->text, QStringLiteral("Ошибка ввода данных"));
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->title, QStringLiteral("Ошибка"));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// A fresh window for every test, shown and active on the offscreen screen, with a
+// box watcher that fails the test on any box it did not expect.
+
+#include "modal_box_watcher.h"
+
+#include "ui/main_window.h"
+
+#include <QLocale>
+
+#include <memory>
+
+class WindowFixture {
+public:
+    // Call from the test's init(); the locale is the user's regional setting.
+    void open(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
+    // Call from the test's cleanup(): fails on boxes nobody expected.
+    void close();
+
+    ui::TForm1& window() { return *window_; }
+    ModalBoxWatcher& boxes() { return *boxes_; }
+
+private:
+    std::unique_ptr<ui::TForm1> window_;
+    std::unique_ptr<ModalBoxWatcher> boxes_;
+};
+
+// The input-error box, as every refusal shows it.
+void verifyInputErrorBox(const std::optional<ModalBoxWatcher::Box>& box);

@@ -1,0 +1,172 @@
+// Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
+
+#include "window_driver.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString ru(const QString& text) {
+    QString grouped = text;
+    return grouped.replace(u' ', QChar(0x00a0));
+}
+
+QString lengthLine(const QString& figure) {
+    return QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + ru(figure) +
+           QStringLiteral(" м");
+}
+
+const QString PowerExceeded = QStringLiteral(
+    "Допустимая мощность превышена! Уменьшите количество сигнализаторов или увеличьте сечение "
+    "кабеля");
+
+QColor textColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+QColor windowText() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class LumpedTabTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture_.open(); }
+    void cleanup() { fixture_.close(); }
+
+    void answers_data();
+    void answers();
+    void refusalKeepsThePreviousAnswer_data();
+    void refusalKeepsThePreviousAnswer();
+    void unreadableResistanceIsReportedFirst();
+    void changingACountRecalculatesNothing();
+
+private:
+    void calculate(const QString& nEx, const QString& nXX, const QString& resistance);
+    ui::TForm1& form() { return fixture_.window(); }
+    WindowFixture fixture_;
+};
+
+void LumpedTabTest::calculate(const QString& nEx, const QString& nXX, const QString& resistance) {
+    driver::pick(form().ComboBox1, nEx);
+    driver::pick(form().ComboBox2, nXX);
+    driver::retype(form().Edit1, resistance);
+    driver::click(form().Button1);
+}
+
+void LumpedTabTest::answers_data() {
+    QTest::addColumn<QString>("nEx");
+    QTest::addColumn<QString>("nXX");
+    QTest::addColumn<QString>("resistance");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("one Ex") << "1" << "0" << "10" << lengthLine("6 500,00") << false;
+    QTest::newRow("ten XX, search to 15 V") << "0" << "10" << "10" << lengthLine("525,00") << false;
+    QTest::newRow("72 W exactly") << "0" << "24" << "10" << lengthLine("0,00") << false;
+    QTest::newRow("75 W") << "0" << "25" << "10" << PowerExceeded << true;
+    QTest::newRow("decimal comma, extended entry") << "1" << "0" << "0,1"
+                                                  << lengthLine("650 000,00") << false;
+    QTest::newRow("stored float rounds down") << "2" << "4" << "8" << lengthLine("1 015,62")
+                                              << false;
+    QTest::newRow("exact half") << "1" << "12" << "16" << lengthLine("265,63") << false;
+    QTest::newRow("eight significant digits") << "0" << "1" << "0,04"
+                                              << lengthLine("1 083 333,40") << false;
+}
+
+void LumpedTabTest::answers() {
+    QFETCH(QString, nEx);
+    QFETCH(QString, nXX);
+    QFETCH(QString, resistance);
+    QFETCH(QString, answer);
+    QFETCH(bool, red);
+    calculate(nEx, nXX, resistance);
+    QCOMPARE(form().Label7->text(), answer);
+    QCOMPARE(textColour(form().Label7), red ? QColor(Qt::red) : windowText());
+    QVERIFY(form().Label7->width() >= form().Label7->sizeHint().width());
+}
+
+void LumpedTabTest::refusalKeepsThePreviousAnswer_data() {
+    QTest::addColumn<QString>("nEx");
+    QTest::addColumn<QString>("nXX");
+    QTest::addColumn<QString>("resistance");
+    QTest::addColumn<bool>("pasted");
+
+    QTest::newRow("no sensor counted") << "0" << "0" << "10" << false;
+    QTest::newRow("zero resistance") << "1" << "0" << "0" << false;
+    QTest::newRow("zero resistance over the power limit") << "0" << "30" << "0" << false;
+    QTest::newRow("pasted negative resistance") << "1" << "0" << "-10" << true;
+    QTest::newRow("resistance too small for any length") << "1" << "0" << "1e-40" << true;
+}
+
+void LumpedTabTest::refusalKeepsThePreviousAnswer() {
+    QFETCH(QString, nEx);
+    QFETCH(QString, nXX);
+    QFETCH(QString, resistance);
+    QFETCH(bool, pasted);
+
+    for (const bool redBefore : {false, true}) {
+        calculate(redBefore ? "0" : "1", redBefore ? "36" : "0", "10");
+        const QString before = form().Label7->text();
+        const QColor colourBefore = textColour(form().Label7);
+
+        driver::pick(form().ComboBox1, nEx);
+        driver::pick(form().ComboBox2, nXX);
+        if (pasted) {
+            driver::repaste(form().Edit1, resistance);
+        } else {
+            driver::retype(form().Edit1, resistance);
+        }
+        QCOMPARE(form().Edit1->text(), resistance);
+        fixture_.boxes().expectBox();
+        driver::click(form().Button1);
+        verifyInputErrorBox(fixture_.boxes().takeBox());
+        QCOMPARE(form().Label7->text(), before);
+        QCOMPARE(textColour(form().Label7), colourBefore);
+    }
+}
+
+void LumpedTabTest::unreadableResistanceIsReportedFirst() {
+    calculate("1", "0", "10");
+    const QString before = form().Label7->text();
+
+    // Both counts 0 as well: the conversion comes before the count test.
+    driver::pick(form().ComboBox1, "0");
+    driver::retype(form().Edit1, QString());
+    fixture_.boxes().expectBox();
+    driver::click(form().Button1);
+    const auto box = fixture_.boxes().takeBox();
+    QVERIFY(box);
+    QCOMPARE(box->text, QStringLiteral("Поле не заполнено: введите число."));
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(form().Label7->text(), before);
+
+    driver::repaste(form().Edit1, "1.5");
+    fixture_.boxes().expectBox();
+    driver::click(form().Button1);
+    const auto pasted = fixture_.boxes().takeBox();
+    QVERIFY(pasted);
+    QCOMPARE(pasted->text, QStringLiteral("«1.5» не является допустимым числом."));
+    QCOMPARE(form().Label7->text(), before);
+}
+
+void LumpedTabTest::changingACountRecalculatesNothing() {
+    calculate("7", "0", "10");
+    QCOMPARE(form().Label7->text(), lengthLine("928,57"));
+    driver::pick(form().ComboBox1, "11");
+    driver::pick(form().ComboBox2, "3");
+    QCOMPARE(form().Label7->text(), lengthLine("928,57"));
+}
+
+QTEST_MAIN(LumpedTabTest)
+#include "tst_lumped_tab.moc"

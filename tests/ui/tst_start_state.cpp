@@ -1,0 +1,221 @@
+// What the user sees when the program starts: both pages, their controls in their
+// places, the segment table's header and size, the tab order, nothing overlapping.
+
+#include "window_fixture.h"
+
+#include "ui/string_grid.h"
+#include "ui/wiring_pictures.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+class StartStateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture_.open(); }
+    void cleanup() { fixture_.close(); }
+
+    void windowAndPages();
+    void controlsInPlace_data();
+    void controlsInPlace();
+    void initialValues();
+    void segmentTableHeaderAndSize();
+    void noLabelRunsIntoAnotherControl_data();
+    void noLabelRunsIntoAnotherControl();
+    void tabOrder_data();
+    void tabOrder();
+    void picturesAreOneBitLineArt();
+
+private:
+    ui::TForm1& form() { return fixture_.window(); }
+    WindowFixture fixture_;
+};
+
+void StartStateTest::windowAndPages() {
+    QCOMPARE(form().windowTitle(), QStringLiteral("Программа для расчета длинны линии для ЛУМ-7"));
+    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(form().TabSheet->count(), 2);
+    QCOMPARE(form().TabSheet->tabText(0), QStringLiteral("Вариант1"));
+    QCOMPARE(form().TabSheet->tabText(1), QStringLiteral("Вриант2"));
+    QCOMPARE(form().TabSheet->currentWidget(), form().v1);
+    QCOMPARE(form().TabSheet2->objectName(), QStringLiteral("TabSheet2"));
+    // The design's font is mapped to one with the same metrics.
+    QCOMPARE(QFontInfo(form().Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(form().Label1->font().pixelSize(), 16);
+    QCOMPARE(form().font().pixelSize(), 11);
+}
+
+void StartStateTest::controlsInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // width and height 0: the label sizes itself
+
+    const QList<std::pair<const char*, QRect>> places = {
+        {"Image2", {145, 48, 545, 217}},   {"Label1", {80, 328, 0, 0}},
+        {"Label3", {80, 352, 0, 0}},       {"ComboBox1", {352, 328, 57, 28}},
+        {"Label2", {80, 392, 0, 0}},       {"ComboBox2", {353, 392, 57, 28}},
+        {"Label5", {80, 488, 0, 0}},       {"Edit1", {281, 488, 57, 28}},
+        {"Label6", {352, 488, 0, 0}},      {"Button1", {448, 480, 121, 41}},
+        {"Label7", {80, 544, 0, 0}},       {"Image3", {145, 48, 545, 217}},
+        {"Label8", {88, 336, 0, 0}},       {"Edit2", {128, 336, 57, 28}},
+        {"Label9", {192, 336, 0, 0}},      {"ComboBox5", {240, 336, 241, 28}},
+        {"Button2", {512, 336, 97, 33}},   {"StringGrid1", {104, 392, 240, 108}},
+        {"Button3", {512, 400, 97, 33}},   {"Label10", {64, 552, 0, 0}},
+        {"Edit4", {256, 552, 49, 28}},     {"Label11", {312, 552, 0, 0}},
+        {"Button4", {384, 544, 97, 33}},   {"Label12", {64, 592, 0, 0}},
+    };
+    for (const auto& [name, geometry] : places) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+    }
+}
+
+void StartStateTest::controlsInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto* control = form().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (!geometry.size().isNull()) {
+        QCOMPARE(control->size(), geometry.size());
+    }
+}
+
+void StartStateTest::initialValues() {
+    QCOMPARE(form().ComboBox1->count(), 25);
+    QCOMPARE(form().ComboBox1->itemText(24), QStringLiteral("24"));
+    QCOMPARE(form().ComboBox2->count(), 37);
+    QCOMPARE(form().ComboBox2->itemText(36), QStringLiteral("36"));
+    QCOMPARE(form().ComboBox1->currentText(), QStringLiteral("0"));
+    QCOMPARE(form().ComboBox2->currentText(), QStringLiteral("0"));
+    QCOMPARE(form().Edit1->text(), QStringLiteral("10"));
+    QCOMPARE(form().Edit4->text(), QStringLiteral("10"));
+    QCOMPARE(form().Edit2->text(), QString());
+    QCOMPARE(form().ComboBox5->count(), 2);
+    QCOMPARE(form().ComboBox5->currentText(), QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX"));
+    QCOMPARE(form().ComboBox5->itemText(1), QStringLiteral("ЛУМ-7-XX"));
+    QVERIFY(!form().ComboBox1->isEditable());
+    QVERIFY(!form().ComboBox5->isEditable());
+    QCOMPARE(form().Label8->text(), QStringLiteral("L1="));
+    QCOMPARE(form().Label7->text(), QString());
+    QCOMPARE(form().Label12->text(), QString());
+    QCOMPARE(form().Button1->text(), QStringLiteral("Рассчитать"));
+    // Fourth letter Latin c (U+0063), the others Cyrillic.
+    QCOMPARE(form().Button4->text(), QString::fromUtf8("\xd0\xa0\xd0\xb0\xd1\x81" "c"
+                                                       "\xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x82\xd1\x8c"));
+    QCOMPARE(form().Button2->text(), QStringLiteral("Добавить"));
+    QCOMPARE(form().Button3->text(), QStringLiteral("Удалить"));
+    QCOMPARE(form().SegmentCount(), 0);
+    QCOMPARE(form().Parameters().SupplyVoltageMax, 36.0f);
+    QCOMPARE(form().Parameters().SensorPowerA, 3.0f);
+    QCOMPARE(form().Parameters().SensorPowerB, 2.0f);
+}
+
+void StartStateTest::segmentTableHeaderAndSize() {
+    ui::StringGrid* grid = form().StringGrid1;
+    QCOMPARE(grid->gridRowCount(), 4);
+    QCOMPARE(grid->columnCount(), 3);
+    QCOMPARE(grid->cell(0, 0), QStringLiteral("№"));
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("Длина"));
+    QCOMPARE(grid->cell(2, 0), QStringLiteral("Тип датчика"));
+    QCOMPARE(grid->columnWidth(0), 30);
+    QCOMPARE(grid->columnWidth(1), 85);
+    QCOMPARE(grid->columnWidth(2), 125);
+    QCOMPARE(grid->horizontalHeader()->height(), 25);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(grid->rowHeight(row), 25);
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(grid->cell(column, row + 1), QString());
+        }
+    }
+    QCOMPARE(grid->size(), QSize(240, 108));
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void StartStateTest::noLabelRunsIntoAnotherControl_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Вариант1") << 0;
+    QTest::newRow("Вриант2") << 1;
+}
+
+void StartStateTest::noLabelRunsIntoAnotherControl() {
+    QFETCH(int, page);
+    form().TabSheet->setCurrentIndex(page);
+    QWidget* sheet = form().TabSheet->widget(page);
+    const QList<QWidget*> controls = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label == nullptr || label->text().isEmpty()) {
+            continue;
+        }
+        const QRect text(label->pos(),
+                         QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text()));
+        for (QWidget* other : controls) {
+            if (other != label) {
+                QVERIFY2(!text.intersects(other->geometry()),
+                         qPrintable(label->objectName() + QStringLiteral(" runs into ") +
+                                    other->objectName()));
+            }
+        }
+    }
+}
+
+void StartStateTest::tabOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Вариант1") << 0
+                              << QStringList{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2"),
+                                             QStringLiteral("Edit1"), QStringLiteral("Button1")};
+    // The type list is skipped by Tab.
+    QTest::newRow("Вриант2") << 1
+                             << QStringList{QStringLiteral("Edit2"), QStringLiteral("Button2"),
+                                            QStringLiteral("StringGrid1"), QStringLiteral("Button3"),
+                                            QStringLiteral("Edit4"), QStringLiteral("Button4")};
+}
+
+void StartStateTest::tabOrder() {
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    form().TabSheet->setCurrentIndex(page);
+    auto* first = form().findChild<QWidget*>(order.first());
+    first->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    for (const QString& next : order.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void StartStateTest::picturesAreOneBitLineArt() {
+    for (ui::WiringPictureView* picture : {form().Image2, form().Image3}) {
+        form().TabSheet->setCurrentWidget(picture->parentWidget());
+        QTRY_VERIFY(!picture->image().isNull());
+        const QImage& image = picture->image();
+        QCOMPARE(image.format(), QImage::Format_Mono);
+        QCOMPARE(image.deviceIndependentSize().toSize(), ui::WiringPictureSize);
+        QCOMPARE(image.colorCount(), 2);
+        // The margin clipped by the control is blank.
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y) {
+            for (int x = 545; x < rgb.width(); ++x) {
+                QCOMPARE(rgb.pixel(x, y), qRgb(255, 255, 255));
+            }
+        }
+        int black = 0;
+        for (int y = 0; y < rgb.height(); ++y) {
+            for (int x = 0; x < rgb.width(); ++x) {
+                black += rgb.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        }
+        QVERIFY(black > 1000);
+    }
+}
+
+QTEST_MAIN(StartStateTest)
+#include "tst_start_state.moc"
