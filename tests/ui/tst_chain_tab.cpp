@@ -1,3 +1,177 @@
+// Tab 2's check as a user runs it: build the chain, type the resistance, click
+// "Расcчитать", read the verdict and its colour.
+
+#include "window_driver.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
-class T:public QObject{Q_OBJECT};QTEST_MAIN(T)
+
+namespace {
+
+const QString Ex = QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX");
+const QString XX = QStringLiteral("ЛУМ-7-XX");
+const QString Acceptable = QStringLiteral("Данный вариант подключения допустим");
+const QString NotAcceptable = QStringLiteral(
+    "Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.");
+
+// A run of equal segments, power unit first.
+struct Run {
+    int count;
+    QString length;
+    QString type;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Run>)
+
+class ChainTabTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { fixture_.close(); }
+
+    void verdicts_data();
+    void verdicts();
+    void emptyTableIsRefusedBeforeAnythingIsRead();
+    void firstUnreadableTextIsReported_data();
+    void firstUnreadableTextIsReported();
+    void impossibleChainIsRefused_data();
+    void impossibleChainIsRefused();
+
+private:
+    void build(const QList<Run>& runs);
+    void check(const QString& resistance);
+    ui::TForm1& form() { return fixture_.window(); }
+    WindowFixture fixture_;
+};
+
+void ChainTabTest::init() {
+    fixture_.open();
+    form().TabSheet->setCurrentWidget(form().TabSheet2);
+}
+
+void ChainTabTest::build(const QList<Run>& runs) {
+    for (const Run& run : runs) {
+        driver::pick(form().ComboBox5, run.type);
+        driver::repaste(form().Edit2, run.length);
+        for (int i = 0; i < run.count; ++i) {
+            driver::click(form().Button2);
+        }
+    }
+}
+
+void ChainTabTest::check(const QString& resistance) {
+    driver::retype(form().Edit4, resistance);
+    driver::click(form().Button4);
+}
+
+void ChainTabTest::verdicts_data() {
+    QTest::addColumn<QList<Run>>("chain");
+    QTest::addColumn<QString>("resistance");
+    QTest::addColumn<bool>("acceptable");
+
+    QTest::newRow("one Ex at 100 m") << QList<Run>{{1, "100", Ex}} << "10" << true;
+    QTest::newRow("XX then Ex") << QList<Run>{{1, "500", XX}, {1, "500", Ex}} << "10" << true;
+    QTest::newRow("three Ex at 1000 m") << QList<Run>{{3, "1000", Ex}} << "10" << false;
+    QTest::newRow("ten Ex at 105 m") << QList<Run>{{10, "105", Ex}} << "10" << true;
+    QTest::newRow("ten Ex at 106 m") << QList<Run>{{10, "106", Ex}} << "10" << false;
+    QTest::newRow("exactly 36 V") << QList<Run>{{1, "6500", XX}} << "10" << true;
+    QTest::newRow("one metre more") << QList<Run>{{1, "6501", XX}} << "10" << false;
+    QTest::newRow("decimal comma lengths") << QList<Run>{{7, "10,0", Ex}} << "10" << true;
+    QTest::newRow("ten XX at 0 m, one raise") << QList<Run>{{10, "0", XX}} << "10" << true;
+    QTest::newRow("72 W whatever the lengths") << QList<Run>{{24, "0", Ex}} << "10" << false;
+    QTest::newRow("hundred Ex at 100 m") << QList<Run>{{100, "100", Ex}} << "10" << false;
+    QTest::newRow("zero resistance is defined") << QList<Run>{{10, "50", XX}} << "0" << true;
+}
+
+void ChainTabTest::verdicts() {
+    QFETCH(QList<Run>, chain);
+    QFETCH(QString, resistance);
+    QFETCH(bool, acceptable);
+    build(chain);
+    check(resistance);
+    QCOMPARE(form().Label12->text(), acceptable ? Acceptable : NotAcceptable);
+    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+             acceptable ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::red));
+}
+
+void ChainTabTest::emptyTableIsRefusedBeforeAnythingIsRead() {
+    fixture_.boxes().expectBox();
+    check(QString());
+    verifyInputErrorBox(fixture_.boxes().takeBox());
+    QCOMPARE(form().Label12->text(), QString());
+}
+
+void ChainTabTest::firstUnreadableTextIsReported_data() {
+    QTest::addColumn<QList<Run>>("chain");
+    QTest::addColumn<QString>("resistance");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("resistance before the rows")
+        << QList<Run>{{1, "1.5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
+    QTest::newRow("pasted point in a length")
+        << QList<Run>{{1, "100", Ex}, {1, "1.5", XX}} << "10"
+        << QStringLiteral("«1.5» не является допустимым числом.");
+    QTest::newRow("the far end is read first")
+        << QList<Run>{{1, "abc", Ex}, {1, "100", Ex}, {1, "x9", XX}} << "10"
+        << QStringLiteral("«x9» не является допустимым числом.");
+}
+
+void ChainTabTest::firstUnreadableTextIsReported() {
+    QFETCH(QList<Run>, chain);
+    QFETCH(QString, resistance);
+    QFETCH(QString, message);
+
+    build({{1, "100", Ex}});
+    check("10");
+    QCOMPARE(form().Label12->text(), Acceptable);
+    driver::click(form().Button3);
+
+    build(chain);
+    fixture_.boxes().expectBox();
+    check(resistance);
+    const auto box = fixture_.boxes().takeBox();
+    QVERIFY(box);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(form().Label12->text(), Acceptable);
+    QCOMPARE(form().SegmentCount(), int(chain.size()));
+}
+
+void ChainTabTest::impossibleChainIsRefused_data() {
+    QTest::addColumn<QList<Run>>("chain");
+    QTest::addColumn<QString>("resistance");
+    QTest::newRow("negative length") << QList<Run>{{2, "100", Ex}, {1, "-5", Ex}} << "10";
+    QTest::newRow("negative resistance") << QList<Run>{{1, "100", Ex}} << "-10";
+}
+
+void ChainTabTest::impossibleChainIsRefused() {
+    QFETCH(QList<Run>, chain);
+    QFETCH(QString, resistance);
+
+    build({{3, "1000", Ex}});
+    check("10");
+    QCOMPARE(form().Label12->text(), NotAcceptable);
+    for (int i = 0; i < 3; ++i) {
+        driver::click(form().Button3);
+    }
+
+    build(chain);
+    driver::repaste(form().Edit4, resistance); // a minus can only be pasted
+    fixture_.boxes().expectBox();
+    driver::click(form().Button4);
+    verifyInputErrorBox(fixture_.boxes().takeBox());
+    QCOMPARE(form().Label12->text(), NotAcceptable);
+    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+QTEST_MAIN(ChainTabTest)
 #include "tst_chain_tab.moc"
