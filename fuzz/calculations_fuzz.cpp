@@ -1,0 +1,100 @@
+// Any counts, lengths and resistance the conversion can produce, and chains of 1 to
+// 100 rows: the calculations refuse what no cable has, always end, and give answers
+// that hold together.
+
+#include "calc/chain_check.h"
+#include "calc/lumped_line.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// Any bit pattern; the conversion gives only finite ones, the rest must be refused.
+float anyFloat(FuzzedDataProvider& input) {
+    return std::bit_cast<float>(input.ConsumeIntegral<std::uint32_t>());
+}
+
+bool usable(float value) {
+    return std::isfinite(value) && value >= 0.0f;
+}
+
+void lumped(FuzzedDataProvider& input) {
+    const float nEx = anyFloat(input);
+    const float nXX = anyFloat(input);
+    const float r = anyFloat(input);
+    if (!usable(nEx) || !usable(nXX) || !usable(r)) {
+        try {
+            calc::LumpedLineCalculation(nEx, nXX, r);
+            require(false);
+        } catch (const std::invalid_argument&) {
+        }
+        return;
+    }
+    const calc::LumpedLineResult result = calc::LumpedLineCalculation(nEx, nXX, r);
+    if (!result.powerLimitExceeded) {
+        require(!std::isnan(result.length) && result.length >= 0.0f);
+        require(result.loadVoltage >= calc::LoadVoltageStart && result.loadVoltage <= 36.0f);
+    }
+}
+
+void chain(FuzzedDataProvider& input) {
+    const float r = anyFloat(input);
+    const auto rows = input.ConsumeIntegralInRange<std::size_t>(1, calc::MaxSegments);
+    std::vector<calc::ChainSegment> segments;
+    bool allUsable = usable(r);
+    float totalPower = 0.0f;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const calc::SensorType type =
+            input.ConsumeBool() ? calc::SensorType::Ex : calc::SensorType::XX;
+        // Mostly short, ordinary lengths, sometimes any bit pattern.
+        const float length = input.ConsumeBool()
+                                 ? static_cast<float>(input.ConsumeIntegralInRange<int>(0, 20000))
+                                 : anyFloat(input);
+        allUsable = allUsable && usable(length);
+        totalPower += type == calc::SensorType::Ex ? 3.0f : 2.0f;
+        segments.push_back({length, type});
+    }
+    if (!allUsable) {
+        try {
+            calc::ChainLineCheck(segments, r);
+            require(false);
+        } catch (const std::invalid_argument&) {
+        }
+        return;
+    }
+    const calc::ChainCheckResult result = calc::ChainLineCheck(segments, r);
+    // Every sensor sees at least U, so the current is at most P/U: the search is over
+    // once U reaches P/2, after at most (P/2 - 10 V)/0.1 V raises, one more for the
+    // single-precision sum. 100 rows of 3 W: 1,400 raises.
+    const int bound = static_cast<int>(std::ceil((totalPower / 2.0f - 10.0f) / 0.1f)) + 2;
+    require(result.voltageRaises <= std::max(bound, 0));
+    require(result.totalCurrent <= calc::CurrentMax);
+    require(!std::isnan(result.supplyVoltage));
+    require(result.acceptable == !(result.supplyVoltage > 36.0f));
+    require(result.supplyVoltage >= result.farEndVoltage);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    if (input.ConsumeBool()) {
+        lumped(input);
+    } else {
+        chain(input);
+    }
+    return 0;
+}

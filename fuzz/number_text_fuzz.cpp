@@ -1,0 +1,56 @@
+// Whatever a user types or pastes, the conversion gives a finite number or its own
+// conversion error, in each of the locales our users have; a length it reads
+// formats back to text with two decimals.
+
+#include "ui/number_text.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkFormatted(float value, const QLocale& locale) {
+    if (!(value >= 0.0f)) {
+        return; // the window shows no negative length
+    }
+    const QString text = ui::formatLength(value);
+    const qsizetype point = text.lastIndexOf(locale.decimalPoint());
+    require(point > 0 && text.size() - point - locale.decimalPoint().size() == 2);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QLocale locales[] = {
+        QLocale(QLocale::Russian, QLocale::Russia),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+    };
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        try {
+            const float value = ui::readSingle(text);
+            require(std::isfinite(value));
+            checkFormatted(value, locale);
+        } catch (const ui::NumberConversionError& error) {
+            require(error.text() == text && !error.message().isEmpty());
+        }
+        try {
+            require(std::isfinite(ui::readResistancePerMetre(text)));
+        } catch (const ui::NumberConversionError&) {
+        }
+    }
+    return 0;
+}
