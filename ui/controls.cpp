@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -63,6 +67,30 @@ QPushButton* makeButton(QWidget* page, const char* name, const QString& caption,
     button->setAutoDefault(false);
     button->setGeometry(left, top, width, height);
     return button;
+}
+
+void fitItemsToField(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = QRect(QPoint(0, 0), list->size());
+    const int field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+            .width() -
+        4;
+    QFont font = list->font();
+    const QFontMetricsF metrics(font);
+    qreal spacing = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->itemText(i);
+        const qreal excess = metrics.horizontalAdvance(text) - field;
+        if (excess > 0 && text.size() > 1) {
+            spacing = std::min(spacing, -excess / qreal(text.size() - 1));
+        }
+    }
+    if (spacing < 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(spacing, qreal(-0.5)));
+        list->setFont(font);
+    }
 }
 
 QStringList countItems(int last) {

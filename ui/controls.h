@@ -21,6 +21,10 @@ QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int l
 QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left,
                         int top, int width, int height);
 
+// A name a few pixels wider than the list's field is set with its letters a fraction of
+// a pixel closer, rather than have its end cut off.
+void fitItemsToField(QComboBox* list);
+
 QStringList countItems(int last);
 
 } // namespace ui

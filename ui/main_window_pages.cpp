@@ -40,6 +40,15 @@ void TForm1::buildVariant1Page() {
     Button1 = makeButton(page, "Button1", QStringLiteral("Рассчитать"), 448, 480, 121, 41);
     Label7 = makeLabel(page, "Label7", QString(), 80, 544);
 
+    // A screen reader names each input after the label beside it: on Linux through
+    // the label's buddy relation (a list's own name there is its current item).
+    Label1->setBuddy(ComboBox1);
+    Label3->setBuddy(ComboBox1);
+    ComboBox1->setAccessibleName(Label1->text() + QLatin1Char(' ') + Label3->text());
+    Label2->setBuddy(ComboBox2);
+    Label5->setBuddy(Edit1);
+    Edit1->setAccessibleDescription(Label6->text());
+
     QWidget::setTabOrder(ComboBox1, ComboBox2);
     QWidget::setTabOrder(ComboBox2, Edit1);
     QWidget::setTabOrder(Edit1, Button1);
@@ -55,6 +64,7 @@ void TForm1::buildVariant2Page() {
                          {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240, 336, 241, 28);
     // Reached with the mouse only: Tab goes from the length straight to "Добавить".
     ComboBox5->setFocusPolicy(Qt::ClickFocus);
+    fitItemsToField(ComboBox5);
     Button2 = makeButton(page, "Button2", QStringLiteral("Добавить"), 512, 336, 97, 33);
     StringGrid1 = new StringGrid(3, 4, page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -66,6 +76,15 @@ void TForm1::buildVariant2Page() {
     // The fourth letter is a Latin "c", as the window has always shown it.
     Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
     Label12 = makeLabel(page, "Label12", QString(), 64, 592);
+
+    // The length field is named by its prompt, which follows the rows: "L1=", "L2=", ...
+    Label8->setBuddy(Edit2);
+    Edit2->setAccessibleDescription(QStringLiteral("Длина отрезка, м"));
+    ComboBox5->setAccessibleName(QStringLiteral("Тип датчика"));
+    ComboBox5->setAccessibleDescription(QStringLiteral("Тип датчика"));
+    StringGrid1->setAccessibleName(QStringLiteral("Отрезки кабеля"));
+    Label10->setBuddy(Edit4);
+    Edit4->setAccessibleDescription(QStringLiteral("Ом/км"));
 
     QWidget::setTabOrder(Edit2, ComboBox5);
     QWidget::setTabOrder(ComboBox5, Button2);
