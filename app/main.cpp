@@ -5,12 +5,16 @@
 #include "ui/toolkit_translations.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     try {
         QApplication application(argc, argv);
+        // Lets the desktop match the window to its menu entry and icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));
         try {
             ui::installToolkitTranslations(application);
             ui::TForm1 Form1;

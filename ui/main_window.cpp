@@ -22,7 +22,7 @@ constexpr QPoint ScreenPosition(308, 116);
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа для расчета длинны линии для ЛУМ-7"));
     setFont(baseFont());
@@ -33,7 +33,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(ClientSize);
     move(ScreenPosition);
 
-    TabSheet = new QTabWidget(this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    TabSheet = new QTabWidget(client);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     TabSheet->setGeometry(PageControlGeometry);
     v1 = new QWidget;

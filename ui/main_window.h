@@ -1,11 +1,13 @@
 #pragma once
 
 // The program's one window: tab 1 gives the longest cable to a group of sensors at
-// its far end, tab 2 checks a chain of segments with one sensor after each.
+// its far end, tab 2 checks a chain of segments with one sensor after each. A main
+// window rather than a bare widget, so that assistive technology presents it as the
+// application's frame.
 
 #include "calc/line_parameters.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QComboBox;
 class QLabel;
@@ -19,7 +21,7 @@ class NumericKeyFilter;
 class StringGrid;
 class WiringPictureView;
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
 public:
     static constexpr int MaxSegmentCount = 100;
 

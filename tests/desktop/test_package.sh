@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built from this build folder, unpacked into a
+# scratch root, its dependencies and desktop files checked, and the installed program
+# started on a virtual display until its window shows, then closed.
+#   test_package.sh BUILD_DIR
+set -euo pipefail
+build_dir="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# Debian's own Python, which has the Debian packages' modules (python3-xlib).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+(cd "$build_dir" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
+    { cat "$scratch/cpack.log"; fail "cpack"; }
+deb="$(ls "$scratch"/out/*.deb)"
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "depends: $depends"
+for need in libqt6widgets6 libqt6gui6 fonts-liberation2 qt6-translations-l10n; do
+    grep -q "$need" <<<"$depends" || fail "the package does not depend on $need"
+done
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+app_id=net.linelength.LineLength
+for file in usr/bin/line-length usr/share/applications/$app_id.desktop \
+    usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    usr/share/icons/hicolor/48x48/apps/$app_id.png; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry"
+appstream="$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1)" ||
+    { echo "$appstream"; fail "metainfo"; }
+if grep -qE '^[EW]:' <<<"$appstream"; then echo "$appstream"; fail "metainfo has warnings"; fi
+
+title="Программа для расчета длинны линии для ЛУМ-7"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$1" & app=$!
+    "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
+    wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program did not show its window and close cleanly ($status)"
+echo "1 passed, 0 failed"
