@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,6 @@
 #include "calc/lumped_line.h"
 
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 namespace {

@@ -8,14 +8,15 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
 class FirstPaintReporter : public QObject {
 public:
-    explicit FirstPaintReporter(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit FirstPaintReporter(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

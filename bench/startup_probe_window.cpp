@@ -1,7 +1,6 @@
 // Starts as line-length does, and reports when its window is first painted.
 
 #include "startup_probe.h"
-
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
 

@@ -18,10 +18,10 @@ struct ChainSegment {
 
 struct ChainCheckResult {
     bool acceptable = false;
-    float supplyVoltage = 0.0f;   // V[0]: what the power unit would have to give
-    float farEndVoltage = 0.0f;   // U of the last pass
-    float totalCurrent = 0.0f;    // Isum of the last pass
-    int voltageRaises = 0;        // how often U was raised by the 0.1 V step
+    float supplyVoltage = 0.0f; // V[0]: what the power unit would have to give
+    float farEndVoltage = 0.0f; // U of the last pass
+    float totalCurrent = 0.0f;  // Isum of the last pass
+    int voltageRaises = 0;      // how often U was raised by the 0.1 V step
 };
 
 // segments[0] is the segment at the power unit, the last one ends at the far end.

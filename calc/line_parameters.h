@@ -36,12 +36,12 @@ struct LineParameters {
     float SensorPowerB = 2.0f;      // W per sensor, second figure
 };
 
-inline constexpr float PowerMax = 72.0f;         // W, a lumped group at most
-inline constexpr float CurrentMax = 2.0f;        // A, the power unit at most
-inline constexpr float LoadVoltageStart = 10.0f; // V, where the current-limit search starts
-inline constexpr float LumpedVoltageStep = 1.0f; // V per raise, lumped group
-inline constexpr double ChainVoltageStep = 0.1;  // V per raise, chain; a double on purpose
-inline constexpr Extended WireFactor = 2.0L;     // out and back: both conductors drop
+inline constexpr float PowerMax = 72.0f;            // W, a lumped group at most
+inline constexpr float CurrentMax = 2.0f;           // A, the power unit at most
+inline constexpr float LoadVoltageStart = 10.0f;    // V, where the current-limit search starts
+inline constexpr float LumpedVoltageStep = 1.0f;    // V per raise, lumped group
+inline constexpr double ChainVoltageStep = 0.1;     // V per raise, chain; a double on purpose
+inline constexpr Extended WireFactor = 2.0L;        // out and back: both conductors drop
 inline constexpr Extended ResistanceScale = 0.001L; // ohm/km entered, ohm/m computed
 
 // The resistance per conductor in ohms per metre, from the entry in ohms per

@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QString>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

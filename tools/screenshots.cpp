@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
-
 #include <algorithm>
 
 namespace ui {
@@ -60,8 +59,8 @@ QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int l
     return field;
 }
 
-QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left,
-                        int top, int width, int height) {
+QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top,
+                        int width, int height) {
     auto* button = new QPushButton(caption, page);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
@@ -74,7 +73,8 @@ void fitItemsToField(QComboBox* list) {
     option.initFrom(list);
     option.rect = QRect(QPoint(0, 0), list->size());
     const int field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
             .width() -
         4;
     QFont font = list->font();

@@ -18,8 +18,8 @@ QComboBox* makeList(QWidget* page, const char* name, const QStringList& items, i
                     int width, int height);
 QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int left, int top,
                      int width, int height);
-QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left,
-                        int top, int width, int height);
+QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top,
+                        int width, int height);
 
 // A name a few pixels wider than the list's field is set with its letters a fraction of
 // a pixel closer, rather than have its end cut off.

@@ -7,9 +7,9 @@ namespace {
 
 QFont designFont(int pixelHeight) {
     static const bool substituted = [] {
-        QFont::insertSubstitutions(QString::fromLatin1(DesignFontFamily),
-                                   {QString::fromLatin1(MetricCompatibleFamily),
-                                    QStringLiteral("Arial")});
+        QFont::insertSubstitutions(
+            QString::fromLatin1(DesignFontFamily),
+            {QString::fromLatin1(MetricCompatibleFamily), QStringLiteral("Arial")});
         return true;
     }();
     (void)substituted;

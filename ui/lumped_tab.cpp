@@ -1,14 +1,12 @@
-#include "ui/main_window.h"
-
 #include "calc/lumped_line.h"
 #include "ui/error_reporting.h"
+#include "ui/main_window.h"
 #include "ui/number_text.h"
 #include "ui/result_line.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <cmath>
 
 namespace ui {

@@ -1,7 +1,6 @@
-#include "ui/main_window.h"
-
 #include "calc/line_parameters.h"
 #include "ui/controls.h"
+#include "ui/main_window.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
 
@@ -17,7 +16,8 @@ QString qt(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-WiringPictureView* makePicture(QWidget* page, const char* name, WiringPictureView::Drawing drawing) {
+WiringPictureView* makePicture(QWidget* page, const char* name,
+                               WiringPictureView::Drawing drawing) {
     auto* picture = new WiringPictureView(std::move(drawing), page);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(145, 48, 545, 217);
@@ -60,8 +60,8 @@ void TForm1::buildVariant2Page() {
     Label8 = makeLabel(page, "Label8", QStringLiteral("L1="), 88, 336);
     Edit2 = makeField(page, "Edit2", QString(), 128, 336, 57, 28);
     Label9 = makeLabel(page, "Label9", QStringLiteral(", м"), 192, 336);
-    ComboBox5 = makeList(page, "ComboBox5",
-                         {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240, 336, 241, 28);
+    ComboBox5 = makeList(page, "ComboBox5", {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240,
+                         336, 241, 28);
     // Reached with the mouse only: Tab goes from the length straight to "Добавить".
     ComboBox5->setFocusPolicy(Qt::ClickFocus);
     fitItemsToField(ComboBox5);
@@ -74,7 +74,11 @@ void TForm1::buildVariant2Page() {
     Edit4 = makeField(page, "Edit4", QStringLiteral("10"), 256, 552, 49, 28);
     Label11 = makeLabel(page, "Label11", QStringLiteral(", Ом/км"), 312, 552);
     // The fourth letter is a Latin "c", as the window has always shown it.
-    Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
+    Button4 = makeButton(page, "Button4",
+                         QStringLiteral("Рас"
+                                        "c"
+                                        "читать"),
+                         384, 544, 97, 33);
     Label12 = makeLabel(page, "Label12", QString(), 64, 592);
 
     // The length field is named by its prompt, which follows the rows: "L1=", "L2=", ...

@@ -1,7 +1,6 @@
 #include "ui/number_text.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

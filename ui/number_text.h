@@ -6,7 +6,6 @@
 #include "calc/line_parameters.h"
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace ui {

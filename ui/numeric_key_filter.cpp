@@ -17,9 +17,15 @@ bool NumericKeyFilter::accepts(QChar typed, const QString& fieldText, const QLoc
 
 bool NumericKeyFilter::isEditingKey(const QKeyEvent& key) {
     static const QKeySequence::StandardKey shortcuts[] = {
-        QKeySequence::Copy,      QKeySequence::Cut,   QKeySequence::Paste,
-        QKeySequence::Undo,      QKeySequence::Redo,  QKeySequence::SelectAll,
-        QKeySequence::Delete,    QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::Copy,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Delete,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
         QKeySequence::Backspace,
     };
     for (const QKeySequence::StandardKey shortcut : shortcuts) {

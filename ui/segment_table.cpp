@@ -1,6 +1,5 @@
-#include "ui/main_window.h"
-
 #include "ui/error_reporting.h"
+#include "ui/main_window.h"
 #include "ui/string_grid.h"
 
 #include <QComboBox>

@@ -29,8 +29,8 @@ template <typename Draw> QImage monochrome(qreal ratio, Draw draw) {
         painter.setBrush(Qt::NoBrush);
         draw(painter);
     }
-    QImage mono = canvas.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither |
-                                                                  Qt::AvoidDither);
+    QImage mono = canvas.convertToFormat(QImage::Format_Mono,
+                                         Qt::MonoOnly | Qt::ThresholdDither | Qt::AvoidDither);
     mono.setDevicePixelRatio(ratio);
     return mono;
 }

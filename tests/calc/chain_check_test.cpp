@@ -1,8 +1,7 @@
 #include "calc/chain_check.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,9 +20,9 @@ struct ChainCase {
     std::vector<ChainSegment> segments; // power unit first
     calc::Extended resistanceEntry;     // ohms per kilometre
     bool acceptable;
-    float supplyVoltage;  // V[0], within a few millivolts unless exact is set
-    bool exact;           // V[0] is asserted to the bit
-    float farEndVoltage;  // final U, to the bit
+    float supplyVoltage; // V[0], within a few millivolts unless exact is set
+    bool exact;          // V[0] is asserted to the bit
+    float farEndVoltage; // final U, to the bit
     int raises;
 };
 
@@ -57,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"OneExAt100m", {{100, Ex}}, 10, true, 10.6f, false, 10.0f, 0},
         ChainCase{"OneXXAt100m", {{100, XX}}, 10, true, 10.4f, false, 10.0f, 0},
         ChainCase{"ExThenXX", {{500, Ex}, {500, XX}}, 10, true, 16.5f, false, 10.0f, 0},
-        ChainCase{"XXThenExOrderMatters", {{500, XX}, {500, Ex}}, 10, true, 17.54f, false, 10.0f,
-                  0},
+        ChainCase{
+            "XXThenExOrderMatters", {{500, XX}, {500, Ex}}, 10, true, 17.54f, false, 10.0f, 0},
         ChainCase{"ThreeLongExRefused", repeated(3, 1000, Ex), 10, false, 37.83f, false, 10.0f, 0},
         ChainCase{"TenEx105mJustFits", repeated(10, 105, Ex), 10, true, 35.81f, false, 10.0f, 0},
         ChainCase{"TenEx106mJustFails", repeated(10, 106, Ex), 10, false, 36.02f, false, 10.0f, 0},

@@ -1,10 +1,9 @@
 // On a screen of twice the density (run with QT_SCALE_FACTOR=2) the window keeps its
 // logical layout, draws its pictures at the screen's resolution, and cuts no text.
 
-#include "window_fixture.h"
-
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,10 +44,10 @@ void HighDpiTest::picturesAreDrawnAtDeviceResolution() {
         QCOMPARE(image.size(), ui::WiringPictureSize * 2);
         QCOMPARE(image.format(), QImage::Format_Mono);
         // Drawn anew at the density, not the 1x drawing blown up.
-        const QImage blownUp = (picture == form().Image2 ? ui::drawLumpedGroupPicture(1.0)
-                                                         : ui::drawChainPicture(1.0))
-                                   .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                   .convertToFormat(QImage::Format_Mono);
+        const QImage blownUp =
+            (picture == form().Image2 ? ui::drawLumpedGroupPicture(1.0) : ui::drawChainPicture(1.0))
+                .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_Mono);
         QVERIFY(image.convertToFormat(QImage::Format_RGB32) !=
                 blownUp.convertToFormat(QImage::Format_RGB32));
     }

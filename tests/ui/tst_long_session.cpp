@@ -2,13 +2,12 @@
 // each checked against a small model of what the window must show. The window may
 // never lose a row, miscount, leave a box open or change an answer it should keep.
 
-#include "window_driver.h"
-#include "window_fixture.h"
-
 #include "calc/chain_check.h"
 #include "calc/lumped_line.h"
 #include "ui/number_text.h"
 #include "ui/string_grid.h"
+#include "window_driver.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
 #include <optional>
 #include <random>
 #include <vector>
@@ -79,9 +77,9 @@ std::pair<Expect, QString> chainAnswer(const Model& m) {
         const float r = ui::readResistancePerMetre(m.edit4);
         std::vector<calc::ChainSegment> chain;
         for (auto row = m.rows.rbegin(); row != m.rows.rend(); ++row) {
-            chain.insert(chain.begin(), {ui::readSingle(row->length),
-                                         row->type == Ex ? calc::SensorType::Ex
-                                                         : calc::SensorType::XX});
+            chain.insert(chain.begin(),
+                         {ui::readSingle(row->length),
+                          row->type == Ex ? calc::SensorType::Ex : calc::SensorType::XX});
         }
         bool physical = !(r < 0);
         for (const calc::ChainSegment& segment : chain) {
@@ -182,10 +180,13 @@ void LongSessionTest::verifyAgainst(const Model& m, int step) {
 
 void LongSessionTest::randomSessionMatchesTheModel() {
     std::mt19937 random(20261218);
-    const auto chance = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto chance = [&](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
     const QString keyAlphabet = QStringLiteral("0123456789,,.-+ ea\b");
-    const QStringList pastes = {"10", "0,5", "1.5", "-3", "abc", "", "1e3", " 2 ", "1e-40", "0",
-                                "6500", "100", "0,04", "1,000", "inf", "99999999999"};
+    const QStringList pastes = {"10",   "0,5",   "1.5",   "-3",         "abc",  "",
+                                "1e3",  " 2 ",   "1e-40", "0",          "6500", "100",
+                                "0,04", "1,000", "inf",   "99999999999"};
     Model m;
     for (int step = 0; step < 3000; ++step) {
         QLineEdit* const fields[] = {form().Edit1, form().Edit2, form().Edit4};

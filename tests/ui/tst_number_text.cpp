@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <cmath>
 
 using ui::NumberConversionError;
@@ -50,24 +49,22 @@ void NumberTextTest::formatsLengths_data() {
         << Russian << 5999.9995f << ru(QStringLiteral("6 000,00"));
     QTest::newRow("ru stored float, not double")
         << Russian << 21666.664f << ru(QStringLiteral("21 666,66"));
-    QTest::newRow("ru just below a half") << Russian << 1015.62494f
-                                           << ru(QStringLiteral("1 015,62"));
-    QTest::newRow("ru exact half away from zero") << Russian << 265.625f << QStringLiteral("265,63");
-    QTest::newRow("ru float of 0.005 is below the half") << Russian << 0.005f
-                                                          << QStringLiteral("0,00");
+    QTest::newRow("ru just below a half")
+        << Russian << 1015.62494f << ru(QStringLiteral("1 015,62"));
+    QTest::newRow("ru exact half away from zero")
+        << Russian << 265.625f << QStringLiteral("265,63");
+    QTest::newRow("ru float of 0.005 is below the half")
+        << Russian << 0.005f << QStringLiteral("0,00");
     QTest::newRow("ru eight significant digits")
-        << Russian << 1083333.375f
-        << ru(QStringLiteral("1 083 333,40"));
+        << Russian << 1083333.375f << ru(QStringLiteral("1 083 333,40"));
     QTest::newRow("ru eight integer digits")
-        << Russian << 21666666.0f
-        << ru(QStringLiteral("21 666 666,00"));
+        << Russian << 21666666.0f << ru(QStringLiteral("21 666 666,00"));
     QTest::newRow("ru rounding carries into a new digit")
         << Russian << 9999.999f << ru(QStringLiteral("10 000,00"));
     QTest::newRow("ru float of 99999999 is 10^8")
         << Russian << 99999999.0f << ru(QStringLiteral("100 000 000,00"));
     QTest::newRow("ru beyond 10^8 keeps eight digits")
-        << Russian << 123456792.0f
-        << ru(QStringLiteral("123 456 790,00"));
+        << Russian << 123456792.0f << ru(QStringLiteral("123 456 790,00"));
     QTest::newRow("ru largest float")
         << Russian << 3.4028235e38f
         << ru(QStringLiteral("340 282 350 000 000 000 000 000 000 000 000 000 000,00"));
@@ -95,8 +92,8 @@ void NumberTextTest::readsNumbers_data() {
     QTest::newRow("ru blanks around") << Russian << QStringLiteral(" 7 ") << 7.0f;
     QTest::newRow("ru leading separator") << Russian << QStringLiteral(",5") << 0.5f;
     QTest::newRow("ru exponent") << Russian << QStringLiteral("1,5e3") << 1500.0f;
-    QTest::newRow("ru negative reads, the handler refuses it") << Russian << QStringLiteral("-3")
-                                                                << -3.0f;
+    QTest::newRow("ru negative reads, the handler refuses it")
+        << Russian << QStringLiteral("-3") << -3.0f;
     QTest::newRow("en point") << English << QStringLiteral("0.04") << 0.04f;
     QTest::newRow("de comma") << German << QStringLiteral("2,5") << 2.5f;
     QTest::newRow("underflow to zero") << English << QStringLiteral("1e-50") << 0.0f;
@@ -139,8 +136,7 @@ void NumberTextTest::resistanceEntryKeepsExtendedPrecision() {
     QLocale::setDefault(Russian);
     // The entry 0,1 enters the product in extended precision; the double nearest 0.1
     // or the float nearest it would give other ohms per metre.
-    QCOMPARE(ui::readResistancePerMetre(QStringLiteral("0,1")),
-             static_cast<float>(0.1L * 0.001L));
+    QCOMPARE(ui::readResistancePerMetre(QStringLiteral("0,1")), static_cast<float>(0.1L * 0.001L));
     QCOMPARE(ui::readExtended(QStringLiteral("0,1")), 0.1L);
     QCOMPARE(ui::readResistancePerMetre(QStringLiteral("10")), 0.01f);
     // A double that fits but whose ohms per metre does not fit a float.

@@ -1,10 +1,9 @@
 // What the user sees when the program starts: both pages, their controls in their
 // places, the segment table's header and size, the tab order, nothing overlapping.
 
-#include "window_fixture.h"
-
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -56,18 +55,18 @@ void StartStateTest::controlsInPlace_data() {
     QTest::addColumn<QRect>("geometry"); // width and height 0: the label sizes itself
 
     const QList<std::pair<const char*, QRect>> places = {
-        {"Image2", {145, 48, 545, 217}},   {"Label1", {80, 328, 0, 0}},
-        {"Label3", {80, 352, 0, 0}},       {"ComboBox1", {352, 328, 57, 28}},
-        {"Label2", {80, 392, 0, 0}},       {"ComboBox2", {353, 392, 57, 28}},
-        {"Label5", {80, 488, 0, 0}},       {"Edit1", {281, 488, 57, 28}},
-        {"Label6", {352, 488, 0, 0}},      {"Button1", {448, 480, 121, 41}},
-        {"Label7", {80, 544, 0, 0}},       {"Image3", {145, 48, 545, 217}},
-        {"Label8", {88, 336, 0, 0}},       {"Edit2", {128, 336, 57, 28}},
-        {"Label9", {192, 336, 0, 0}},      {"ComboBox5", {240, 336, 241, 28}},
-        {"Button2", {512, 336, 97, 33}},   {"StringGrid1", {104, 392, 240, 108}},
-        {"Button3", {512, 400, 97, 33}},   {"Label10", {64, 552, 0, 0}},
-        {"Edit4", {256, 552, 49, 28}},     {"Label11", {312, 552, 0, 0}},
-        {"Button4", {384, 544, 97, 33}},   {"Label12", {64, 592, 0, 0}},
+        {"Image2", {145, 48, 545, 217}}, {"Label1", {80, 328, 0, 0}},
+        {"Label3", {80, 352, 0, 0}},     {"ComboBox1", {352, 328, 57, 28}},
+        {"Label2", {80, 392, 0, 0}},     {"ComboBox2", {353, 392, 57, 28}},
+        {"Label5", {80, 488, 0, 0}},     {"Edit1", {281, 488, 57, 28}},
+        {"Label6", {352, 488, 0, 0}},    {"Button1", {448, 480, 121, 41}},
+        {"Label7", {80, 544, 0, 0}},     {"Image3", {145, 48, 545, 217}},
+        {"Label8", {88, 336, 0, 0}},     {"Edit2", {128, 336, 57, 28}},
+        {"Label9", {192, 336, 0, 0}},    {"ComboBox5", {240, 336, 241, 28}},
+        {"Button2", {512, 336, 97, 33}}, {"StringGrid1", {104, 392, 240, 108}},
+        {"Button3", {512, 400, 97, 33}}, {"Label10", {64, 552, 0, 0}},
+        {"Edit4", {256, 552, 49, 28}},   {"Label11", {312, 552, 0, 0}},
+        {"Button4", {384, 544, 97, 33}}, {"Label12", {64, 592, 0, 0}},
     };
     for (const auto& [name, geometry] : places) {
         QTest::newRow(name) << QString::fromLatin1(name) << geometry;
@@ -105,8 +104,10 @@ void StartStateTest::initialValues() {
     QCOMPARE(form().Label12->text(), QString());
     QCOMPARE(form().Button1->text(), QStringLiteral("Рассчитать"));
     // Fourth letter Latin c (U+0063), the others Cyrillic.
-    QCOMPARE(form().Button4->text(), QString::fromUtf8("\xd0\xa0\xd0\xb0\xd1\x81" "c"
-                                                       "\xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x82\xd1\x8c"));
+    QCOMPARE(form().Button4->text(),
+             QString::fromUtf8("\xd0\xa0\xd0\xb0\xd1\x81"
+                               "c"
+                               "\xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x82\xd1\x8c"));
     QCOMPARE(form().Button2->text(), QStringLiteral("Добавить"));
     QCOMPARE(form().Button3->text(), QStringLiteral("Удалить"));
     QCOMPARE(form().SegmentCount(), 0);
@@ -170,13 +171,15 @@ void StartStateTest::tabOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Вариант1") << 0
-                              << QStringList{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2"),
-                                             QStringLiteral("Edit1"), QStringLiteral("Button1")};
+                              << QStringList{QStringLiteral("ComboBox1"),
+                                             QStringLiteral("ComboBox2"), QStringLiteral("Edit1"),
+                                             QStringLiteral("Button1")};
     // The type list is skipped by Tab.
     QTest::newRow("Вриант2") << 1
-                             << QStringList{QStringLiteral("Edit2"), QStringLiteral("Button2"),
-                                            QStringLiteral("StringGrid1"), QStringLiteral("Button3"),
-                                            QStringLiteral("Edit4"), QStringLiteral("Button4")};
+                             << QStringList{
+                                    QStringLiteral("Edit2"),       QStringLiteral("Button2"),
+                                    QStringLiteral("StringGrid1"), QStringLiteral("Button3"),
+                                    QStringLiteral("Edit4"),       QStringLiteral("Button4")};
 }
 
 void StartStateTest::tabOrder() {

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-
 #include <optional>
 
 class ModalBoxWatcher : public QObject {

@@ -25,7 +25,8 @@ void click(QPushButton* button) {
 
 void pick(QComboBox* list, const QString& item) {
     const int index = list->findText(item);
-    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item %1 in %2").arg(item, list->objectName())));
+    QVERIFY2(index >= 0,
+             qPrintable(QStringLiteral("no item %1 in %2").arg(item, list->objectName())));
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* view = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));

@@ -4,11 +4,9 @@
 // box watcher that fails the test on any box it did not expect.
 
 #include "modal_box_watcher.h"
-
 #include "ui/main_window.h"
 
 #include <QLocale>
-
 #include <memory>
 
 class WindowFixture {
