@@ -1,5 +1,6 @@
 // Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
 
+#include "russian_text.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -11,11 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QString ru(const QString& text) {
-    QString grouped = text;
-    return grouped.replace(u' ', QChar(0x00a0));
-}
 
 QString lengthLine(const QString& figure) {
     return QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + ru(figure) +

@@ -1,5 +1,6 @@
 // Numbers in the user's regional format: what the fields accept, and how lengths read.
 
+#include "russian_text.h"
 #include "ui/number_text.h"
 
 #include <QLocale>
@@ -13,12 +14,6 @@ namespace {
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
-
-// Russian groups digits with a no-break space; the tables write it as a plain one.
-QString ru(const QString& text) {
-    QString grouped = text;
-    return grouped.replace(u' ', QChar(0x00a0));
-}
 
 } // namespace
 
