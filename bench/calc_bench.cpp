@@ -5,6 +5,7 @@
 #include "calc/lumped_line.h"
 
 #include <benchmark/benchmark.h>
+
 #include <vector>
 
 namespace {

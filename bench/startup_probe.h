@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>

@@ -5,11 +5,12 @@
 #include "calc/chain_check.h"
 #include "calc/lumped_line.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <stdexcept>
 #include <vector>
 

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

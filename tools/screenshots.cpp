@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

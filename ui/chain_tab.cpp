@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+
 #include <stdexcept>
 #include <vector>
 

@@ -5,6 +5,7 @@
 // handler. No exception may leave a handler into Qt's event loop.
 
 #include <QString>
+
 #include <exception>
 
 class QWidget;

@@ -1,6 +1,7 @@
 #include "ui/number_text.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "calc/line_parameters.h"
 
 #include <QString>
+
 #include <stdexcept>
 
 namespace ui {

@@ -1,7 +1,8 @@
 #include "calc/chain_check.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>

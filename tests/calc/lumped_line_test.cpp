@@ -1,7 +1,8 @@
 #include "calc/lumped_line.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdexcept>
 #include <string>
 

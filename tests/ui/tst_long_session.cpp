@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
 #include <optional>
 #include <random>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTest>
+
 #include <cmath>
 
 using ui::NumberConversionError;

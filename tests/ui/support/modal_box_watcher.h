@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+
 #include <optional>
 
 class ModalBoxWatcher : public QObject {

@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 
 #include <QLocale>
+
 #include <memory>
 
 class WindowFixture {
