@@ -45,6 +45,7 @@ private Q_SLOTS:
     void refusalKeepsThePreviousAnswer();
     void unreadableResistanceIsReportedFirst();
     void changingACountRecalculatesNothing();
+    void answersInTheUsersLocale();
 
 private:
     void calculate(const QString& nEx, const QString& nXX, const QString& resistance);
@@ -185,6 +186,14 @@ void LumpedTabTest::changingACountRecalculatesNothing() {
     driver::pick(form().ComboBox1, "11");
     driver::pick(form().ComboBox2, "3");
     QCOMPARE(form().Label7->text(), lengthLine("928,57"));
+}
+
+void LumpedTabTest::answersInTheUsersLocale() {
+    fixture_.close();
+    fixture_.open(QLocale(QLocale::English, QLocale::UnitedStates));
+    calculate("1", "0", "0.1");
+    QCOMPARE(form().Label7->text(),
+             QStringLiteral("Максимальная длина кабеля (Lmax) составит  650,000.00 м"));
 }
 
 QTEST_MAIN(LumpedTabTest)
