@@ -7,10 +7,6 @@
 namespace calc {
 namespace {
 
-bool isNonNegativeFinite(float value) {
-    return std::isfinite(value) && value >= 0.0f;
-}
-
 void checkInputs(std::span<const ChainSegment> segments, float r) {
     if (segments.empty() || segments.size() > MaxSegments) {
         throw std::invalid_argument("a chain has 1 to 100 segments");

@@ -8,6 +8,7 @@
 // result is stored. The answers users compare against were produced that way, so
 // the second decimal of a length depends on it.
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,12 @@ inline constexpr float LumpedVoltageStep = 1.0f;    // V per raise, lumped group
 inline constexpr double ChainVoltageStep = 0.1;     // V per raise, chain; a double on purpose
 inline constexpr Extended WireFactor = 2.0L;        // out and back: both conductors drop
 inline constexpr Extended ResistanceScale = 0.001L; // ohm/km entered, ohm/m computed
+
+// What a count, a length or a resistance can be: no cable has a negative or an
+// endless one.
+inline bool isNonNegativeFinite(float value) {
+    return std::isfinite(value) && value >= 0.0f;
+}
 
 // The resistance per conductor in ohms per metre, from the entry in ohms per
 // kilometre. The entry is never stored by itself: only the product is a float.

@@ -6,10 +6,6 @@
 namespace calc {
 namespace {
 
-bool isNonNegativeFinite(float value) {
-    return std::isfinite(value) && value >= 0.0f;
-}
-
 // The cable may drop SupplyVoltageMax - U over both conductors at current I.
 float maximumLength(float r, float supplyVoltageMax, float loadVoltage, float current) {
     return static_cast<float>((1.0L / (WireFactor * r)) *

@@ -76,48 +76,49 @@ calc::Extended extendedValue(const QString& text) {
     return value;
 }
 
-// Exact decimal digits of a float, rounded half away from zero at `decimals`
-// places (which may be negative, rounding to tens and beyond). Returns the integer
-// and fractional digit strings.
+// The exact decimal expansion of a float: all its digits, and how many of them stand
+// before the decimal point ("0" counts as one). 160 places hold every float exactly,
+// the smallest subnormal included.
+struct ExactDecimal {
+    std::string digits;
+    std::ptrdiff_t integerLength = 0;
+};
+
+ExactDecimal exactDecimal(float metres) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "%.160f", static_cast<double>(metres));
+    const std::string exact(buffer);
+    const std::size_t point = exact.find('.');
+    return {exact.substr(0, point) + exact.substr(point + 1), static_cast<std::ptrdiff_t>(point)};
+}
+
 struct Digits {
     std::string integer;
     std::string fraction;
 };
 
-Digits roundedDigits(float metres, int decimals) {
-    // 160 places hold every float exactly, the smallest subnormal included.
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, "%.160f", static_cast<double>(metres));
-    const std::string exact(buffer);
-    const std::size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1);
-    const auto intLength = static_cast<std::ptrdiff_t>(point);
-
-    const std::ptrdiff_t keep = intLength + decimals; // digits kept, counted from the left
-    std::string kept;
-    if (keep > 0) {
-        kept = digits.substr(0, static_cast<std::size_t>(keep));
-        const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
-        if (roundUp) {
-            std::ptrdiff_t i = keep - 1;
-            for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) {
-                kept[static_cast<std::size_t>(i)] = '0';
-            }
-            if (i < 0) {
-                kept.insert(kept.begin(), '1');
-            } else {
-                ++kept[static_cast<std::size_t>(i)];
-            }
+// The digits rounded half away from zero at `decimals` places, which may be negative
+// (rounding to tens and beyond) as long as at least one digit is kept.
+Digits roundedDigits(const ExactDecimal& exact, int decimals) {
+    const auto keep = static_cast<std::size_t>(exact.integerLength + decimals);
+    std::string kept = exact.digits.substr(0, keep);
+    if (exact.digits[keep] >= '5') {
+        std::size_t i = keep;
+        for (; i > 0 && kept[i - 1] == '9'; --i) {
+            kept[i - 1] = '0';
         }
-    } else {
-        kept = "0";
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++kept[i - 1];
+        }
     }
     // Put the kept digits back around the decimal point.
-    const std::ptrdiff_t grownInt = static_cast<std::ptrdiff_t>(kept.size()) - decimals;
     Digits out;
     if (decimals >= 0) {
-        out.integer = kept.substr(0, static_cast<std::size_t>(grownInt));
-        out.fraction = kept.substr(static_cast<std::size_t>(grownInt));
+        const std::size_t integerLength = kept.size() - static_cast<std::size_t>(decimals);
+        out.integer = kept.substr(0, integerLength);
+        out.fraction = kept.substr(integerLength);
     } else {
         out.integer = kept + std::string(static_cast<std::size_t>(-decimals), '0');
     }
@@ -125,13 +126,6 @@ Digits roundedDigits(float metres, int decimals) {
     out.integer = firstNonZero == std::string::npos ? "0" : out.integer.substr(firstNonZero);
     out.fraction.resize(2, '0');
     return out;
-}
-
-int integerDigitCount(float metres) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::floor(static_cast<double>(metres)));
-    const std::string whole(buffer);
-    return whole == "0" ? 0 : static_cast<int>(whole.size());
 }
 
 // Locales with digits of their own write them from their zero on.
@@ -184,9 +178,10 @@ QString formatLength(float metres) {
     }
     constexpr int significant = 8;
     constexpr int decimals = 2;
+    const ExactDecimal exact = exactDecimal(metres);
     // At most 8 significant digits: fewer decimals, or none, for long numbers.
-    const int places = std::min(decimals, significant - std::max(integerDigitCount(metres), 1));
-    Digits digits = roundedDigits(metres, places);
+    const int places = std::min(decimals, significant - static_cast<int>(exact.integerLength));
+    const Digits digits = roundedDigits(exact, places);
 
     const QLocale locale;
     const QString group = locale.groupSeparator();

@@ -5,9 +5,7 @@
 namespace ui {
 
 WiringPictureView::WiringPictureView(Drawing drawing, QWidget* parent)
-    : QWidget(parent), drawing_(std::move(drawing)) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+    : QWidget(parent), drawing_(std::move(drawing)) {}
 
 void WiringPictureView::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();

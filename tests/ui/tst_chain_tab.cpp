@@ -45,6 +45,7 @@ private Q_SLOTS:
     void firstUnreadableTextIsReported();
     void impossibleChainIsRefused_data();
     void impossibleChainIsRefused();
+    void colourReturnsAfterARefusedChain();
 
 private:
     void build(const QList<Run>& runs);
@@ -171,6 +172,19 @@ void ChainTabTest::impossibleChainIsRefused() {
     verifyInputErrorBox(fixture_.boxes().takeBox());
     QCOMPARE(form().Label12->text(), NotAcceptable);
     QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void ChainTabTest::colourReturnsAfterARefusedChain() {
+    build({{3, "1000", Ex}});
+    check("10");
+    QCOMPARE(form().Label12->text(), NotAcceptable);
+    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+    driver::click(form().Button3);
+    driver::click(form().Button3);
+    driver::click(form().Button4);
+    QCOMPARE(form().Label12->text(), Acceptable);
+    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
 }
 
 QTEST_MAIN(ChainTabTest)

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void unreadableResistanceIsReportedFirst();
     void changingACountRecalculatesNothing();
     void answersInTheUsersLocale();
+    void colourReturnsAfterABrokenLimit();
 
 private:
     void calculate(const QString& nEx, const QString& nXX, const QString& resistance);
@@ -194,6 +195,15 @@ void LumpedTabTest::answersInTheUsersLocale() {
     calculate("1", "0", "0.1");
     QCOMPARE(form().Label7->text(),
              QStringLiteral("Максимальная длина кабеля (Lmax) составит  650,000.00 м"));
+}
+
+void LumpedTabTest::colourReturnsAfterABrokenLimit() {
+    calculate("0", "36", "10");
+    QCOMPARE(form().Label7->text(), PowerExceeded);
+    QCOMPARE(textColour(form().Label7), QColor(Qt::red));
+    calculate("1", "0", "10");
+    QCOMPARE(form().Label7->text(), lengthLine("6 500,00"));
+    QCOMPARE(textColour(form().Label7), windowText());
 }
 
 QTEST_MAIN(LumpedTabTest)
