@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
             Form1.show();
             QApplication::exec();
         } catch (...) {
-            ui::showException(nullptr, ui::currentExceptionMessage());
+            ui::showException(nullptr, ui::currentFailure());
         }
     } catch (...) {
         // Without an application there is no box to show it in.

@@ -6,33 +6,35 @@
 #include <QMessageBox>
 
 namespace ui {
-namespace {
-
-void showErrorBox(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-} // namespace
 
 void InputErrorDialog(QWidget* parent) {
     // The desktop's usual title for an error message; the box has none of its own.
-    showErrorBox(parent, QStringLiteral("Ошибка"), QStringLiteral("Ошибка ввода данных"));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                    QStringLiteral("Ошибка ввода данных"), QMessageBox::Ok, parent);
+    box.exec();
 }
 
-void showException(QWidget* parent, const QString& message) {
-    showErrorBox(parent, QGuiApplication::applicationDisplayName(), message);
+void showException(QWidget* parent, const FailureReport& report) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    report.message, QMessageBox::Ok, parent);
+    if (!report.details.isEmpty()) {
+        box.setDetailedText(report.details);
+    }
+    box.exec();
 }
 
-QString currentExceptionMessage() {
+FailureReport currentFailure() {
+    const QString internal = QStringLiteral(
+        "Внутренняя ошибка программы: действие не выполнено. Окно и введённые данные "
+        "остались прежними.");
     try {
         throw;
     } catch (const NumberConversionError& error) {
-        return error.message();
+        return {error.message(), error.details()};
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return {internal, QString::fromUtf8(error.what())};
     } catch (...) {
-        return {};
+        return {internal, {}};
     }
 }
 

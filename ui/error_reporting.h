@@ -1,8 +1,8 @@
 #pragma once
 
 // The two kinds of box a user meets: the input-error box for an input the program
-// refuses, and the standard exception box for anything that went wrong inside a
-// handler. No exception may leave a handler into Qt's event loop.
+// refuses, and the exception box for anything that went wrong inside a handler. No
+// exception may leave a handler into Qt's event loop.
 
 #include <QString>
 
@@ -15,20 +15,27 @@ namespace ui {
 // "Ошибка ввода данных", error icon, one OK button; waits until the user closes it.
 void InputErrorDialog(QWidget* parent);
 
-// The standard exception box: error icon, one OK button, the failure's own message.
-void showException(QWidget* parent, const QString& message);
+// What the exception box tells the user, and what it keeps behind its details button
+// for whoever has to look into it.
+struct FailureReport {
+    QString message;
+    QString details;
+};
 
-// The message the exception box shows for the exception being handled: a
-// conversion error explains itself, other failures give their text, unknown
-// ones none.
-QString currentExceptionMessage();
+// The exception box: error icon, one OK button, the failure's message and details.
+void showException(QWidget* parent, const FailureReport& report);
+
+// The report for the exception being handled: a conversion error explains itself;
+// anything else is a fault of the program, said in Russian, its own text (a C++
+// library's English, as a rule) kept for the details.
+FailureReport currentFailure();
 
 // Runs one event handler and reports what it throws, so that the window goes on.
 template <typename Handler> void reportFailures(QWidget* parent, Handler&& handler) {
     try {
         handler();
     } catch (...) {
-        showException(parent, currentExceptionMessage());
+        showException(parent, currentFailure());
     }
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace ui {
@@ -85,9 +86,16 @@ struct ExactDecimal {
 };
 
 ExactDecimal exactDecimal(float metres) {
+    // to_chars writes the C notation whatever the process's locale: the C library's
+    // printf family would write the user's decimal comma once Qt has set the locale.
     char buffer[256];
-    std::snprintf(buffer, sizeof buffer, "%.160f", static_cast<double>(metres));
-    const std::string exact(buffer);
+    const auto [end, error] =
+        std::to_chars(std::begin(buffer), std::end(buffer), static_cast<double>(metres),
+                      std::chars_format::fixed, 160);
+    if (error != std::errc()) {
+        throw std::logic_error("the exact digits of a length do not fit their buffer");
+    }
+    const std::string exact(std::begin(buffer), end);
     const std::size_t point = exact.find('.');
     return {exact.substr(0, point) + exact.substr(point + 1), static_cast<std::ptrdiff_t>(point)};
 }
@@ -142,14 +150,30 @@ QString localDigit(const QLocale& locale, char asciiDigit) {
 NumberConversionError::NumberConversionError(const QString& text)
     : std::runtime_error("unreadable number: " + text.toStdString()), text_(text) {}
 
+namespace {
+
+// Enough to recognise a pasted text by, short enough for one line of the box.
+constexpr qsizetype QuotedLength = 40;
+
+bool quotedInPart(const QString& text) {
+    return text.size() > QuotedLength;
+}
+
+} // namespace
+
 QString NumberConversionError::message() const {
-    if (text_.trimmed().isEmpty()) {
-        return text_.isEmpty()
-                   ? QStringLiteral("Поле не заполнено: введите число.")
-                   : QStringLiteral("«%1» не является числом: поле содержит только пробелы.")
-                         .arg(text_);
+    if (text_.isEmpty()) {
+        return QStringLiteral("Поле не заполнено: введите число.");
     }
-    return QStringLiteral("«%1» не является допустимым числом.").arg(text_);
+    const QString quoted = quotedInPart(text_) ? text_.left(QuotedLength) + QChar(u'…') : text_;
+    if (text_.trimmed().isEmpty()) {
+        return QStringLiteral("«%1» не является числом: поле содержит только пробелы.").arg(quoted);
+    }
+    return QStringLiteral("«%1» не является допустимым числом.").arg(quoted);
+}
+
+QString NumberConversionError::details() const {
+    return quotedInPart(text_) ? text_ : QString();
 }
 
 float readSingle(const QString& text) {

@@ -18,7 +18,11 @@ public:
     explicit NumberConversionError(const QString& text);
 
     const QString& text() const { return text_; }
+    // What the box says: the text quoted, a long one only by its beginning, so that
+    // the box stays on the screen whatever was pasted.
     QString message() const;
+    // The whole text where the message quotes only its beginning, else nothing.
+    QString details() const;
 
 private:
     QString text_;

@@ -1,6 +1,7 @@
 // What a screen reader is told: each input by the label beside it, the buttons by
 // their captions, the result lines by their text, as it changes.
 
+#include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -103,5 +104,5 @@ void AccessibilityTest::typeListIsDescribed() {
              QStringLiteral("Ом/км"));
 }
 
-QTEST_MAIN(AccessibilityTest)
+UI_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

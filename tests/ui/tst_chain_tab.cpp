@@ -1,6 +1,7 @@
 // Tab 2's check as a user runs it: build the chain, type the resistance, click
 // "Расcчитать", read the verdict and its colour.
 
+#include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -187,5 +188,5 @@ void ChainTabTest::colourReturnsAfterARefusedChain() {
              QApplication::palette().color(QPalette::WindowText));
 }
 
-QTEST_MAIN(ChainTabTest)
+UI_TEST_MAIN(ChainTabTest)
 #include "tst_chain_tab.moc"

@@ -3,6 +3,7 @@
 
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
+#include "ui_test_main.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -68,5 +69,5 @@ void HighDpiTest::noTextIsCut() {
     QVERIFY(metrics.horizontalAdvance(list->itemText(0)) <= list->width() - 24);
 }
 
-QTEST_MAIN(HighDpiTest)
+UI_TEST_MAIN(HighDpiTest)
 #include "tst_high_dpi.moc"

@@ -1,6 +1,7 @@
 // The three numeric fields take digits, backspace and one decimal separator of the
 // user's locale from the keyboard, and nothing else; editing keys keep working.
 
+#include "ui_test_main.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -158,5 +159,5 @@ void KeyFilterTest::separatorFollowsTheLocaleAtEachKey() {
     QCOMPARE(field->text(), QStringLiteral("1,.5"));
 }
 
-QTEST_MAIN(KeyFilterTest)
+UI_TEST_MAIN(KeyFilterTest)
 #include "tst_key_filter.moc"

@@ -6,6 +6,7 @@
 #include "calc/lumped_line.h"
 #include "ui/number_text.h"
 #include "ui/string_grid.h"
+#include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -274,5 +275,5 @@ void LongSessionTest::randomSessionMatchesTheModel() {
     }
 }
 
-QTEST_MAIN(LongSessionTest)
+UI_TEST_MAIN(LongSessionTest)
 #include "tst_long_session.moc"

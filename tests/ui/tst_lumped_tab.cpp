@@ -1,6 +1,7 @@
 // Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
 
 #include "russian_text.h"
+#include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -206,5 +207,5 @@ void LumpedTabTest::colourReturnsAfterABrokenLimit() {
     QCOMPARE(textColour(form().Label7), windowText());
 }
 
-QTEST_MAIN(LumpedTabTest)
+UI_TEST_MAIN(LumpedTabTest)
 #include "tst_lumped_tab.moc"

@@ -2,6 +2,7 @@
 
 #include "russian_text.h"
 #include "ui/number_text.h"
+#include "ui_test_main.h"
 
 #include <QLocale>
 #include <QTest>
@@ -147,5 +148,5 @@ void NumberTextTest::conversionMessageQuotesTheText() {
              QStringLiteral("Поле не заполнено: введите число."));
 }
 
-QTEST_APPLESS_MAIN(NumberTextTest)
+UI_TEST_MAIN(NumberTextTest)
 #include "tst_number_text.moc"

@@ -2,6 +2,7 @@
 // removed from the far end, the prompt naming the next segment.
 
 #include "ui/string_grid.h"
+#include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 
@@ -171,5 +172,5 @@ void SegmentTableTest::rowsSurviveSwitchingTabs() {
     QCOMPARE(form().SegmentCount(), 1);
 }
 
-QTEST_MAIN(SegmentTableTest)
+UI_TEST_MAIN(SegmentTableTest)
 #include "tst_segment_table.moc"

@@ -3,6 +3,7 @@
 
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
+#include "ui_test_main.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -221,5 +222,5 @@ void StartStateTest::picturesAreOneBitLineArt() {
     }
 }
 
-QTEST_MAIN(StartStateTest)
+UI_TEST_MAIN(StartStateTest)
 #include "tst_start_state.moc"
