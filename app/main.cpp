@@ -1,5 +1,6 @@
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
+#include "app/start_failure.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
@@ -7,11 +8,13 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     try {
+        auto startFailure = std::make_unique<StartFailureGuard>();
         QApplication application(argc, argv);
+        startFailure.reset();
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));
@@ -25,7 +28,8 @@ int main(int argc, char* argv[]) {
         }
     } catch (...) {
         // Without an application there is no box to show it in.
-        std::fputs("line-length: the window system could not be started\n", stderr);
+        StartFailureGuard::reportNoWindowSystem();
+        return StartFailureGuard::ExitCode;
     }
     return 0;
 }
