@@ -2,7 +2,9 @@
 """Waits until a top-level window with the given title is shown on the X display,
 then asks it to close as a window manager would (WM_DELETE_WINDOW).
 
-close_window.py TITLE [SECONDS]; exit 0 when the window was found and asked."""
+close_window.py TITLE [SECONDS]; exit 0 when the window was found and asked. Before
+closing it prints the window's class as a dock matches it to its desktop entry:
+"wm_class: INSTANCE CLASS"."""
 
 import sys
 import time
@@ -36,6 +38,8 @@ def main():
     while time.monotonic() < deadline:
         window = find(d, title)
         if window is not None:
+            instance, wm_class = window.get_wm_class() or ("", "")
+            print("wm_class: %s %s" % (instance, wm_class))
             delete = d.intern_atom("WM_DELETE_WINDOW")
             event = protocol.event.ClientMessage(
                 window=window, client_type=d.intern_atom("WM_PROTOCOLS"), data=(32, [delete, X.CurrentTime, 0, 0, 0]))

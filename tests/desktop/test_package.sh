@@ -44,6 +44,16 @@ status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" & app=$!
     "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
-    wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" || status=$?
+    wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" \
+    >"$scratch/shown" || status=$?
+cat "$scratch/shown"
 [ "$status" -eq 0 ] || fail "the installed program did not show its window and close cleanly ($status)"
+
+# A dock finds the launcher of a running window by its class: without the match it
+# shows a generic icon and a second entry.
+read -r _ instance wm_class < <(grep '^wm_class:' "$scratch/shown")
+startup_class="$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.desktop")"
+[ -n "$wm_class" ] || fail "the window has no WM_CLASS"
+[ "$startup_class" = "$wm_class" ] ||
+    fail "StartupWMClass '$startup_class' does not match the window's WM_CLASS '$instance' '$wm_class'"
 echo "1 passed, 0 failed"
