@@ -22,9 +22,13 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const
 
 } // namespace
 
-StartFailureGuard::StartFailureGuard() { toolkitHandler = qInstallMessageHandler(exitOnFatalMessage); }
+StartFailureGuard::StartFailureGuard() {
+    toolkitHandler = qInstallMessageHandler(exitOnFatalMessage);
+}
 
-StartFailureGuard::~StartFailureGuard() { qInstallMessageHandler(toolkitHandler); }
+StartFailureGuard::~StartFailureGuard() {
+    qInstallMessageHandler(toolkitHandler);
+}
 
 void StartFailureGuard::reportNoWindowSystem() {
     std::fputs("line-length: не удалось подключиться к графической среде, окно программы не "

@@ -3,12 +3,14 @@
 #include "ui/error_reporting.h"
 #include "ui/fonts.h"
 #include "ui/numeric_key_filter.h"
+#include "ui/screen_fit.h"
 #include "ui/string_grid.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace ui {
@@ -19,6 +21,7 @@ namespace {
 constexpr QRect PageControlGeometry(8, 8, 921, 801);
 constexpr QSize ClientSize(929, 817);
 constexpr QPoint ScreenPosition(308, 116);
+constexpr QMargins DesignedFrame(8, 29, 8, 8);
 
 } // namespace
 
@@ -30,12 +33,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
-    resize(ClientSize);
-    move(ScreenPosition);
+    new ScreenFit(this, ScreenPosition, ClientSize, DesignedFrame);
 
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(client);
+    client->setFixedSize(ClientSize);
+    setCentralWidget(scrollingClientArea(client));
     TabSheet = new QTabWidget(client);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     TabSheet->setGeometry(PageControlGeometry);
