@@ -55,7 +55,7 @@ void ScreenFit::place(const QMargins& frame) {
     if (screen == nullptr) {
         screen = window_->screen();
     }
-    const QRect designed = QRect(position_, clientSize_).marginsAdded(frame);
+    const QRect designed(position_, clientSize_.grownBy(frame));
     const QRect fitted = fitFrameToArea(designed, screen->availableGeometry());
     const QSize client = fitted.marginsRemoved(frame).size();
     if (window_->isVisible() && fitted == window_->frameGeometry() && client == window_->size()) {

@@ -1,0 +1,319 @@
+#!/usr/bin/env python3
+"""The window on the screen it is given, under a real window manager (openbox).
+
+Run on a virtual display of the size to test and a private D-Bus session:
+    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \\
+        python3 test_screen_fit.py PROGRAM [PANEL_HEIGHT]
+With PANEL_HEIGHT a panel reserves that many pixels at the bottom of the screen.
+
+From X it reads where the window manager framed the window: the frame must lie within
+the available area, at the designed place and size (frame at 308,116, client area
+929 x 817) along each axis where the screen has room for them, and as long as the
+area along an axis where it has not. Over the accessibility bus it reads where every
+control of both pages is, scrolls the window's scroll bars with the mouse wheel, and
+requires each control to be wholly in view at one end of the scrolling, and never to
+move against its page."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+from Xlib import X, Xatom, Xutil, display, error
+
+TITLE = "Программа для расчета длинны линии для ЛУМ-7"
+POSITION = (308, 116)
+CLIENT = (929, 817)
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def wait_for(what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def need(tool):
+    if shutil.which(tool) is None:
+        print("FAIL: %s is not installed (./dev test installs it)" % tool)
+        sys.exit(1)
+
+
+# --- X: the window manager, a panel, the frame --------------------------------------
+
+def start_window_manager(d):
+    manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+    check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    root = d.screen().root
+    if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 10):
+        print("FAIL: openbox did not start")
+        sys.exit(1)
+    return manager
+
+
+def add_panel(d, height):
+    """A dock along the bottom edge that reserves `height` pixels, as a taskbar does."""
+    screen = d.screen()
+    width, full = screen.width_in_pixels, screen.height_in_pixels
+    panel = screen.root.create_window(0, full - height, width, height, 0, screen.root_depth,
+                                      background_pixel=screen.black_pixel)
+    panel.change_property(d.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                          [d.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+    panel.change_property(d.intern_atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, height])
+    panel.change_property(d.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                          [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
+    # Where it asks to be, not where the manager would place a new window.
+    panel.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=0, y=full - height,
+                              width=width, height=height)
+    panel.map()
+    d.sync()
+    return panel
+
+
+def work_area(d):
+    prop = d.screen().root.get_full_property(d.intern_atom("_NET_WORKAREA"), X.AnyPropertyType)
+    return tuple(prop.value[:4]) if prop else None
+
+
+def title_of(d, window):
+    prop = window.get_full_property(d.intern_atom("_NET_WM_NAME"), X.AnyPropertyType)
+    if prop and prop.value:
+        value = prop.value
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+    return None
+
+
+def framed_window(d):
+    """(frame, client) rectangles of the program's window once the manager framed it."""
+    root = d.screen().root
+    extents = d.intern_atom("_NET_FRAME_EXTENTS")
+
+    def search(window):
+        for child in window.query_tree().children:
+            try:
+                if title_of(d, child) == TITLE:
+                    return child
+                found = search(child)
+                if found is not None:
+                    return found
+            except error.BadWindow:
+                continue
+        return None
+
+    client = search(root)
+    if client is None or client.get_attributes().map_state != X.IsViewable:
+        return None
+    if client.get_full_property(extents, X.AnyPropertyType) is None:
+        return None
+    top = client
+    while top.query_tree().parent != root:
+        top = top.query_tree().parent
+    frame = top.get_geometry()
+    inner = client.get_geometry()
+    origin = client.translate_coords(root, 0, 0)
+    return ((frame.x, frame.y, frame.width, frame.height),
+            (-origin.x, -origin.y, inner.width, inner.height))
+
+
+def settled_frame(d):
+    """The frame once it has stopped moving: the program fits itself to the real frame."""
+    last = None
+    for _ in range(20):
+        now = wait_for(lambda: framed_window(d))
+        if now is not None and now == last:
+            return now
+        last = now
+        time.sleep(0.25)
+    return last
+
+
+def check_frame(frame, client, area):
+    fx, fy, fw, fh = frame
+    ax, ay, aw, ah = area
+    print("frame", frame, "client", client, "available area", area)
+    check(ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah,
+          "the frame %r does not lie within the available area %r" % (frame, area))
+    # The frame the window manager puts round the designed client area.
+    wide = CLIENT[0] + (fw - client[2])
+    tall = CLIENT[1] + (fh - client[3])
+    for axis, name, start, length, designed, area_start, area_length in (
+            (0, "width", fx, fw, wide, ax, aw), (1, "height", fy, fh, tall, ay, ah)):
+        if POSITION[axis] + designed <= area_start + area_length and POSITION[axis] >= area_start:
+            check(start == POSITION[axis] and client[2 + axis] == CLIENT[axis],
+                  "there is room for the designed %s, yet the frame is at %d and the client "
+                  "area %d long" % (name, start, client[2 + axis]))
+        else:
+            check(length == min(designed, area_length),
+                  "the frame is %d long in %s where the area gives %d" % (length, name, area_length))
+
+
+# --- The accessibility bus: controls, scroll bars ---------------------------------
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def inside(inner, outer):
+    return (outer[0] <= inner[0] and outer[1] <= inner[1] and inner[0] + inner[2] <= outer[0] + outer[2]
+            and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def intersection(a, b):
+    left, top = max(a[0], b[0]), max(a[1], b[1])
+    right, bottom = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return (left, top, max(0, right - left), max(0, bottom - top))
+
+
+class Window:
+    def __init__(self, frame):
+        nodes = list(walk(frame))
+        tab_list = next(n for n in nodes if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+        self.tab_list = tab_list
+        self.tabs = [tab_list.getChildAtIndex(i) for i in range(tab_list.childCount)
+                     if tab_list.getChildAtIndex(i).getRole() == pyatspi.ROLE_PAGE_TAB]
+        page_control = tab_list.parent
+        self.stack = next(page_control.getChildAtIndex(i) for i in range(page_control.childCount)
+                          if page_control.getChildAtIndex(i).getRole() == pyatspi.ROLE_LAYERED_PANE)
+        # The page control stands in the client area, which scrolls in the viewport.
+        self.viewport = page_control.parent.parent
+        scroll_area = self.viewport.parent
+        self.scroll_bars = [n for n in walk(scroll_area) if n.getRole() == pyatspi.ROLE_SCROLL_BAR
+                            and not self.in_stack(n)]
+
+    def in_stack(self, node):
+        while node is not None:
+            if node == self.stack:
+                return True
+            node = node.parent
+        return False
+
+    def page(self):
+        return next(self.stack.getChildAtIndex(i) for i in range(self.stack.childCount)
+                    if showing(self.stack.getChildAtIndex(i)))
+
+    def shown_bars(self):
+        return [bar for bar in self.scroll_bars if showing(bar)]
+
+    def scroll(self, down):
+        """The mouse wheel on each scroll bar, as far as it goes."""
+        for bar in self.shown_bars():
+            x, y, w, h = extents(bar)
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.3",
+                            "click", "--repeat", "30", "--delay", "10", "5" if down else "4"], check=True)
+            value = bar.queryValue()
+            end = value.maximumValue if down else value.minimumValue
+            check(wait_for(lambda: value.currentValue == end, 5),
+                  "the wheel did not scroll the bar at %r to its end" % (extents(bar),))
+
+
+def check_controls_reachable(window, screen, page_name):
+    page = window.page()
+    controls = [page.getChildAtIndex(i) for i in range(page.childCount)]
+    places = [set() for _ in controls]
+    in_view = [False for _ in controls]
+    for down in (False, True):
+        window.scroll(down)
+        visible = intersection(extents(window.viewport), screen)
+        origin = extents(page)
+        for i, control in enumerate(controls):
+            box = extents(control)
+            places[i].add((box[0] - origin[0], box[1] - origin[1], box[2], box[3]))
+            in_view[i] = in_view[i] or inside(box, visible)
+        if not window.shown_bars():
+            break
+    for i, control in enumerate(controls):
+        label = "%s %r on %s" % (control.getRoleName(), control.name, page_name)
+        check(len(places[i]) == 1, "%s moved against its page while scrolling: %r" % (label, places[i]))
+        check(in_view[i], "%s cannot be brought into view" % label)
+    print("%s: %d controls, %d of them brought into view" % (page_name, len(controls), sum(in_view)))
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "line-length":
+            return app
+    return None
+
+
+def main():
+    for tool in ("openbox", "xdotool"):
+        need(tool)
+    program = sys.argv[1]
+    panel_height = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    d = display.Display()
+    manager = start_window_manager(d)
+    if panel_height:
+        add_panel(d, panel_height)
+        screen_height = d.screen().height_in_pixels
+        if not wait_for(lambda: work_area(d) and work_area(d)[3] == screen_height - panel_height, 10):
+            print("FAIL: the panel did not reserve its place in the work area (%r)" % (work_area(d),))
+            return 1
+    screen = (0, 0, d.screen().width_in_pixels, d.screen().height_in_pixels)
+    area = work_area(d) or screen
+    print("screen %dx%d" % screen[2:])
+
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               QT_QPA_PLATFORM="xcb")
+    app_process = subprocess.Popen([program], env=env)
+    try:
+        placed = settled_frame(d)
+        if not check(placed is not None, "the window was not shown and framed"):
+            return 1
+        frame, client = placed
+        check_frame(frame, client, area)
+
+        app = wait_for(find_app)
+        if not check(app is not None, "the program did not appear on the accessibility bus"):
+            return 1
+        top = wait_for(lambda: next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_FRAME
+                                     and n.name == TITLE), None))
+        window = Window(top)
+        fits = inside(frame, area) and client[2:] == CLIENT
+        if fits:
+            check(not window.shown_bars(), "scroll bars show though the window has its designed size")
+        for index, tab in enumerate(window.tabs):
+            window.scroll(down=False)
+            x, y, w, h = extents(tab)
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
+                           check=True)
+            # The list of page tabs is named after the open page.
+            check(wait_for(lambda: window.tab_list.name == tab.name, 5),
+                  "a click did not open the page %r" % tab.name)
+            check_controls_reachable(window, screen, tab.name)
+    finally:
+        app_process.terminate()
+        app_process.wait(10)
+        manager.terminate()
+    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
