@@ -37,6 +37,9 @@ QScrollArea* scrollingClientArea(QWidget* content) {
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("ClientScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // Scrolled by its bars, the wheel and the focus moving into view; never a stop of
+    // its own in the tab order.
+    area->setFocusPolicy(Qt::NoFocus);
     // Not resizable: the content keeps its size, and the window's own background shows
     // beside it when the window is made larger.
     area->setWidgetResizable(false);

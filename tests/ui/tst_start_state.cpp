@@ -40,6 +40,8 @@ private:
 void StartStateTest::windowAndPages() {
     QCOMPARE(form().windowTitle(), QStringLiteral("Программа для расчета длинны линии для ЛУМ-7"));
     QCOMPARE(form().size(), QSize(929, 817)); // client area; the frame adds the rest
+    // Placed as designed on a screen with room for it, not centred.
+    QCOMPARE(form().frameGeometry().topLeft(), QPoint(308, 116));
     QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
     QCOMPARE(form().TabSheet->count(), 2);
     QCOMPARE(form().TabSheet->tabText(0), QStringLiteral("Вариант1"));

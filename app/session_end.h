@@ -1,0 +1,14 @@
+#pragma once
+
+// When the session ends (SIGTERM at logout, or on a desktop without a window manager
+// that can close windows, such as a bare Wayland compositor), SIGINT from a terminal
+// or SIGHUP when that terminal goes, the program ends as it does when its window is
+// closed, with exit code 0, instead of being killed. Nothing is kept between runs, so
+// nothing is lost either way; the difference is an ordinary end. POSIX only.
+
+#include <QObject>
+
+class SessionEnd : public QObject {
+public:
+    explicit SessionEnd(QObject* parent);
+};
