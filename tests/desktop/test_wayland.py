@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Tab 1 on a Wayland compositor, read and driven over the accessibility bus.
+"""Tab 1 on a Wayland compositor, driven by the keyboard and read over the
+accessibility bus.
 
-Run inside a private D-Bus session with WAYLAND_DISPLAY naming a running compositor
-and no X display:
+Run inside a private D-Bus session, with WAYLAND_DISPLAY naming a running weston whose
+keyboard is that of the X display SEAT_DISPLAY (weston's X11 backend; the headless
+one has no seat), and no DISPLAY, so that the program can only speak Wayland:
     dbus-run-session -- python3 test_wayland.py PROGRAM
 It starts the program on Qt's Wayland platform, waits for its window, picks one Ex
-sensor in the first list, presses "Рассчитать" and reads the result line; then it ends
-the session as a desktop does (SIGTERM), and the program must end with exit code 0."""
+sensor with the keyboard, presses "Рассчитать" and reads the result line; then it
+ends the session as a desktop does (SIGTERM), and the program must end with exit
+code 0."""
 
 import locale
 import os
@@ -77,19 +80,35 @@ def main():
             return 1
         check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_SHOWING)), "the window is not shown")
         nodes = list(walk(frame))
-        lists = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX
-                 and n.getState().contains(pyatspi.STATE_SHOWING)]
-        ex_list = lists[0]
-        ex_list.queryComponent().grabFocus()
-        time.sleep(0.5)
-        print("active", frame.getState().contains(pyatspi.STATE_ACTIVE), "focused", ex_list.getState().contains(pyatspi.STATE_FOCUSED))
-        outer = dict(os.environ, DISPLAY=os.environ["OUTER_DISPLAY"])
-        subprocess.run("xdotool search --name Weston windowfocus --sync; xdotool key Tab sleep 0.5", shell=True, env=outer)
-        print("active", frame.getState().contains(pyatspi.STATE_ACTIVE), "focused", ex_list.getState().contains(pyatspi.STATE_FOCUSED), [ (n.getRoleName(), n.name) for n in walk(frame) if n.getState().contains(pyatspi.STATE_FOCUSED)])
-        subprocess.run(["xdotool", "key", "Down"], check=True, env=outer)
-        check(wait_for(lambda: ex_list.name == "1", 5), "the count list shows %r, not 1" % ex_list.name)
-        button = next(n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Рассчитать")
-        button.queryAction().doAction(0)
+
+        def shown(role, name=None):
+            return [n for n in nodes if n.getRole() == role and n.getState().contains(pyatspi.STATE_SHOWING)
+                    and (name is None or n.name == name)]
+
+        ex_list = shown(pyatspi.ROLE_COMBO_BOX)[0]
+        button = shown(pyatspi.ROLE_PUSH_BUTTON, "Рассчитать")[0]
+        seat = dict(os.environ, DISPLAY=os.environ["SEAT_DISPLAY"])
+
+        def key(name):
+            subprocess.run(["xdotool", "key", name], check=True, env=seat)
+
+        def focus_by_tab(node):
+            for _ in range(12):
+                if wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 0.5):
+                    return True
+                key("Tab")
+            return False
+
+        # The compositor's window on the X display takes the keyboard, and gives it to
+        # the program's window, which it has activated.
+        subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
+                       check=True, env=seat)
+        check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is not active")
+        if check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
+            key("Down")
+            check(wait_for(lambda: ex_list.name == "1", 5), "the count list shows %r, not 1" % ex_list.name)
+        if check(focus_by_tab(button), "Tab does not reach the calculate button"):
+            key("space")
 
         def result_line():
             return next((n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs test_wayland.py against weston, the reference Wayland compositor. Weston's
+# headless backend has no keyboard or pointer, so nothing could pick a count there;
+# its X11 backend on a virtual display gives it a seat. The program is given no X
+# display: it can only speak Wayland.   run_wayland_test.sh PROGRAM
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# Debian's own Python, which has the Debian packages' modules (python3-pyatspi).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+for tool in xvfb-run weston dbus-run-session xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)"; exit 1; }
+done
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+chmod 700 "$runtime"
+
+XDG_RUNTIME_DIR="$runtime" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    socket=line-length-test
+    weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 --idle-time=0 \
+        --no-config --socket="$socket" --log="$XDG_RUNTIME_DIR/weston.log" &
+    compositor=$!
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+    if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
+        echo "FAIL: weston did not start"; cat "$XDG_RUNTIME_DIR/weston.log"; exit 1
+    fi
+    SEAT_DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$socket" env -u DISPLAY \
+        dbus-run-session -- "$1" "$2" "$3" 2>&1 | grep -v -e "^dbus-daemon" -e "^SpiRegistry"
+    status=${PIPESTATUS[0]}
+    kill "$compositor"; wait "$compositor"
+    exit "$status"' _ "$python" "$here/test_wayland.py" "$1"
