@@ -43,7 +43,8 @@ void ModalBoxWatcher::poll() {
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    seen_ = Box{box->windowTitle(),   box->text(), box->detailedText(),
+                box->frameGeometry(), box->icon(), box->standardButtons()};
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -16,6 +17,9 @@ public:
     struct Box {
         QString title;
         QString text;
+        QString details;
+        // Where the box stood when it was shown, in screen coordinates.
+        QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
     };
