@@ -2,11 +2,10 @@
 // pasted, and a fault of the program reads as such in Russian, its technical text
 // kept behind the details button, while the window goes on as before.
 
+#include "ui/error_reporting.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
-
-#include "ui/error_reporting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +38,19 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {
 
     const QString words = QStringLiteral("12345 ").repeated(2000);
     const QString digits = QStringLiteral("1a").repeated(3000);
-    QTest::newRow("short, whole") << QStringLiteral("12a") << QStringLiteral("«12a» не является допустимым числом.") << QString();
-    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40) << QStringLiteral("«%1» не является допустимым числом.").arg(QStringLiteral("x").repeated(40)) << QString();
-    QTest::newRow("2,000 words") << words << QStringLiteral("«%1…» не является допустимым числом.").arg(words.left(40)) << words;
-    QTest::newRow("6,000 characters, no space") << digits << QStringLiteral("«%1…» не является допустимым числом.").arg(digits.left(40)) << digits;
+    QTest::newRow("short, whole") << QStringLiteral("12a")
+                                  << QStringLiteral("«12a» не является допустимым числом.")
+                                  << QString();
+    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40)
+                                          << QStringLiteral("«%1» не является допустимым числом.")
+                                                 .arg(QStringLiteral("x").repeated(40))
+                                          << QString();
+    QTest::newRow("2,000 words")
+        << words << QStringLiteral("«%1…» не является допустимым числом.").arg(words.left(40))
+        << words;
+    QTest::newRow("6,000 characters, no space")
+        << digits << QStringLiteral("«%1…» не является допустимым числом.").arg(digits.left(40))
+        << digits;
 }
 
 void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
@@ -72,7 +80,10 @@ void ErrorBoxesTest::programFaultIsReportedInRussian_data() {
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("details");
 
-    QTest::newRow("a library's exception") << true << QStringLiteral("basic_string::substr: __pos (which is 18446744073709551615) > this->size() (which is 1)");
+    QTest::newRow("a library's exception")
+        << true
+        << QStringLiteral("basic_string::substr: __pos (which is 18446744073709551615) > "
+                          "this->size() (which is 1)");
     QTest::newRow("an exception of no known kind") << false << QString();
 }
 
@@ -89,7 +100,8 @@ void ErrorBoxesTest::programFaultIsReportedInRussian() {
     });
     const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
     QVERIFY(box.has_value());
-    QCOMPARE(box->text, QStringLiteral("Внутренняя ошибка программы: действие не выполнено. Окно и введённые данные остались прежними."));
+    QCOMPARE(box->text, QStringLiteral("Внутренняя ошибка программы: действие не выполнено. Окно и "
+                                       "введённые данные остались прежними."));
     QCOMPARE(box->details, details);
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -97,7 +109,8 @@ void ErrorBoxesTest::programFaultIsReportedInRussian() {
     // The window answers as before.
     driver::pick(form().ComboBox1, QStringLiteral("1"));
     driver::click(form().Button1);
-    QCOMPARE(form().Label7->text(), QStringLiteral("Максимальная длина кабеля (Lmax) составит  6\u00a0500,00 м"));
+    QCOMPARE(form().Label7->text(),
+             QStringLiteral("Максимальная длина кабеля (Lmax) составит  6\u00a0500,00 м"));
 }
 
 UI_TEST_MAIN(ErrorBoxesTest)
