@@ -1,9 +1,9 @@
 // Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
 
-#include "russian_text.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,15 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QString lengthLine(const QString& figure) {
-    return QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + ru(figure) +
-           QStringLiteral(" м");
-}
-
-const QString PowerExceeded = QStringLiteral(
-    "Допустимая мощность превышена! Уменьшите количество сигнализаторов или увеличьте сечение "
-    "кабеля");
 
 QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);

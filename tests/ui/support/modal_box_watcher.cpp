@@ -22,6 +22,11 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBox() {
     return std::exchange(seen_, std::nullopt);
 }
 
+std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBoxIfAny() {
+    armed_ = false;
+    return std::exchange(seen_, std::nullopt);
+}
+
 QStringList ModalBoxWatcher::failures() const {
     return unexpected_;
 }

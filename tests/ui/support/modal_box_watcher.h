@@ -30,6 +30,8 @@ public:
     void expectBox();
     // What the expected box showed, once it has been closed; empty if none came.
     std::optional<Box> takeBox();
+    // The same for a box that may or may not have come: its absence is no failure.
+    std::optional<Box> takeBoxIfAny();
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
     QStringList failures() const;
