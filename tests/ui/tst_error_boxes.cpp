@@ -38,19 +38,12 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {
 
     const QString words = QStringLiteral("12345 ").repeated(2000);
     const QString digits = QStringLiteral("1a").repeated(3000);
-    QTest::newRow("short, whole") << QStringLiteral("12a")
-                                  << QStringLiteral("«12a» не является допустимым числом.")
-                                  << QString();
-    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40)
-                                          << QStringLiteral("«%1» не является допустимым числом.")
-                                                 .arg(QStringLiteral("x").repeated(40))
-                                          << QString();
-    QTest::newRow("2,000 words")
-        << words << QStringLiteral("«%1…» не является допустимым числом.").arg(words.left(40))
-        << words;
-    QTest::newRow("6,000 characters, no space")
-        << digits << QStringLiteral("«%1…» не является допустимым числом.").arg(digits.left(40))
-        << digits;
+    // clang-format off
+    QTest::newRow("short, whole") << QStringLiteral("12a") << QStringLiteral("«12a» не является допустимым числом.") << QString();
+    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40) << QStringLiteral("«%1» не является допустимым числом.") .arg(QStringLiteral("x").repeated(40)) << QString();
+    QTest::newRow("2,000 words") << words << QStringLiteral("«%1…» не является допустимым числом.").arg(words.left(40)) << words;
+    QTest::newRow("6,000 characters, no space") << digits << QStringLiteral("«%1…» не является допустимым числом.").arg(digits.left(40)) << digits;
+    // clang-format on
 }
 
 void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
@@ -80,11 +73,10 @@ void ErrorBoxesTest::programFaultIsReportedInRussian_data() {
     QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("details");
 
-    QTest::newRow("a library's exception")
-        << true
-        << QStringLiteral("basic_string::substr: __pos (which is 18446744073709551615) > "
-                          "this->size() (which is 1)");
+    // clang-format off
+    QTest::newRow("a library's exception") << true << QStringLiteral("basic_string::substr: __pos (which is 18446744073709551615) > " "this->size() (which is 1)");
     QTest::newRow("an exception of no known kind") << false << QString();
+    // clang-format on
 }
 
 void ErrorBoxesTest::programFaultIsReportedInRussian() {
