@@ -7,4 +7,7 @@ namespace ui {
 
 template <typename... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 
+// Clang before 17 deduces no template arguments for an aggregate by itself.
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 } // namespace ui
