@@ -1,7 +1,7 @@
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
-#include "app/session_end.h"
-#include "app/start_failure.h"
+#include "session_end.h"
+#include "start_failure.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         auto startFailure = std::make_unique<StartFailureGuard>();
         QApplication application(argc, argv);
         startFailure.reset();
-        new SessionEnd(&application);
+        endOnSessionSignals(&application);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));

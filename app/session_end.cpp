@@ -1,5 +1,6 @@
-#include "app/session_end.h"
+#include "session_end.h"
 
+#include <QObject>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -24,12 +25,12 @@ extern "C" void noteEndSignal(int /*signal*/) {
 
 } // namespace
 
-SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
+void endOnSessionSignals(QObject* context) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeUp.data()) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [] {
+    auto* notifier = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
         QCoreApplication::quit();
@@ -45,6 +46,6 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
 
 #else
 
-SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {}
+void endOnSessionSignals(QObject* /*context*/) {}
 
 #endif

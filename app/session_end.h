@@ -6,9 +6,7 @@
 // closed, with exit code 0, instead of being killed. Nothing is kept between runs, so
 // nothing is lost either way; the difference is an ordinary end. POSIX only.
 
-#include <QObject>
+class QObject;
 
-class SessionEnd : public QObject {
-public:
-    explicit SessionEnd(QObject* parent);
-};
+// Arms the signals for as long as `context` lives.
+void endOnSessionSignals(QObject* context);

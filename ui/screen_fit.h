@@ -28,6 +28,8 @@ QScrollArea* scrollingClientArea(QWidget* content);
 // its frame is taken to be `assumedFrame`; once the real one is known the window is
 // fitted again if that frame does not fit. Owned by the window.
 class ScreenFit : public QObject {
+    Q_OBJECT
+
 public:
     ScreenFit(QWidget* window, QPoint position, QSize clientSize, QMargins assumedFrame);
 

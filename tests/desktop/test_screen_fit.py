@@ -14,7 +14,6 @@ control of both pages is, scrolls the window's scroll bars with the mouse wheel,
 requires each control to be wholly in view at one end of the scrolling, and never to
 move against its page."""
 
-import os
 import shutil
 import subprocess
 import sys
@@ -23,28 +22,13 @@ import time
 import pyatspi
 from Xlib import X, Xatom, Xutil, display, error
 
-TITLE = "Программа для расчета длинны линии для ЛУМ-7"
+from desktop_session import TITLE, Failures, Program, wait_for, walk, xdotool
+
 POSITION = (308, 116)
 CLIENT = (929, 817)
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
-
-
-def wait_for(what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
+failures = Failures()
+check = failures.check
 
 
 def need(tool):
@@ -163,14 +147,6 @@ def check_frame(frame, client, area):
 
 # --- The accessibility bus: controls, scroll bars ---------------------------------
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (box.x, box.y, box.width, box.height)
@@ -225,8 +201,8 @@ class Window:
         """The mouse wheel on each scroll bar, as far as it goes."""
         for bar in self.shown_bars():
             x, y, w, h = extents(bar)
-            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.3",
-                            "click", "--repeat", "30", "--delay", "10", "5" if down else "4"], check=True)
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.3",
+                    "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue
             check(wait_for(lambda: value.currentValue == end, 5),
@@ -255,17 +231,10 @@ def check_controls_reachable(window, screen, page_name):
     print("%s: %d controls, %d of them brought into view" % (page_name, len(controls), sum(in_view)))
 
 
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "line-length":
-            return app
-    return None
-
-
 def main():
     for tool in ("openbox", "xdotool"):
         need(tool)
-    program = sys.argv[1]
+    program_path = sys.argv[1]
     panel_height = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     d = display.Display()
     manager = start_window_manager(d)
@@ -279,40 +248,29 @@ def main():
     area = work_area(d) or screen
     print("screen %dx%d" % screen[2:])
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb")
-    app_process = subprocess.Popen([program], env=env)
+    program = Program(program_path)
     try:
         placed = settled_frame(d)
         if not check(placed is not None, "the window was not shown and framed"):
             return 1
         frame, client = placed
         check_frame(frame, client, area)
-
-        app = wait_for(find_app)
-        if not check(app is not None, "the program did not appear on the accessibility bus"):
+        if not check(program.frame is not None, "the window is not on the accessibility bus"):
             return 1
-        top = wait_for(lambda: next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_FRAME
-                                     and n.name == TITLE), None))
-        window = Window(top)
-        fits = inside(frame, area) and client[2:] == CLIENT
-        if fits:
+        window = Window(program.frame)
+        if inside(frame, area) and client[2:] == CLIENT:
             check(not window.shown_bars(), "scroll bars show though the window has its designed size")
-        for index, tab in enumerate(window.tabs):
+        for tab in window.tabs:
             window.scroll(down=False)
-            x, y, w, h = extents(tab)
-            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
-                           check=True)
+            program.click(tab)
             # The list of page tabs is named after the open page.
             check(wait_for(lambda: window.tab_list.name == tab.name, 5),
                   "a click did not open the page %r" % tab.name)
             check_controls_reachable(window, screen, tab.name)
     finally:
-        app_process.terminate()
-        app_process.wait(10)
+        program.close()
         manager.terminate()
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    return failures.summary(1)
 
 
 if __name__ == "__main__":

@@ -16,31 +16,13 @@ import os
 import signal
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from desktop_session import TITLE, Failures, wait_for, walk
+
 NBSP = "\u00a0"
-TITLE = "Программа для расчета длинны линии для ЛУМ-7"
 EXPECTED = "Максимальная длина кабеля (Lmax) составит  6" + NBSP + "500,00 м"
-
-
-def wait_for(what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def find_app():
@@ -62,13 +44,8 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="wayland", LC_ALL="ru_RU.UTF-8", LANG="ru_RU.UTF-8")
     program = subprocess.Popen([sys.argv[1]], env=env)
-    failures = []
-
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL:", message)
-        return condition
+    failures = Failures()
+    check = failures.check
 
     try:
         app = wait_for(find_app)
@@ -122,10 +99,8 @@ def main():
             program.send_signal(signal.SIGTERM)
         status = program.wait(10)
     print("exit code:", status)
-    if not failures:
-        check(status == 0, "the program ended with %d, not 0" % status)
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    check(status == 0, "the program ended with %d, not 0" % status)
+    return failures.summary(1)
 
 
 if __name__ == "__main__":
