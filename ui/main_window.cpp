@@ -21,6 +21,7 @@ namespace {
 constexpr QRect PageControlGeometry(8, 8, 921, 801);
 constexpr QSize ClientSize(929, 817);
 constexpr QPoint ScreenPosition(308, 116);
+// That usual desktop's frame, taken until the window system has framed the window.
 constexpr QMargins DesignedFrame(8, 29, 8, 8);
 
 } // namespace
