@@ -11,6 +11,9 @@ python=/usr/bin/python3
 for tool in xvfb-run weston dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)"; exit 1; }
 done
+# Under the leak checker of the sanitizer build, what Qt's Wayland plugin holds at the
+# end is its own; the program's leaks are still reported.
+export LSAN_OPTIONS="suppressions=$here/lsan_wayland.supp:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
