@@ -197,9 +197,9 @@ void ResultColoursTest::answersAsSeen() {
         answer(tab, red);
         QVERIFY(!line->text().isEmpty());
         const Seen seen = look(&form(), line);
-        const QString what = QStringLiteral("%1: text %2 on %3")
-                                 .arg(line->text(), QColor(seen.text).name(),
-                                      QColor(seen.background).name());
+        const QString what =
+            QStringLiteral("%1: text %2 on %3")
+                .arg(line->text(), QColor(seen.text).name(), QColor(seen.background).name());
         if (red) {
             QVERIFY2(readsAsRed(seen.text), qPrintable(what));
         } else {
