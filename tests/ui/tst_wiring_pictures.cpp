@@ -15,7 +15,8 @@ struct Ink {
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width() && y < height() && image_.pixel(x, y) == qRgb(0, 0, 0);
+        return x >= 0 && y >= 0 && x < width() && y < height() &&
+               image_.pixel(x, y) == qRgb(0, 0, 0);
     }
 
 private:
