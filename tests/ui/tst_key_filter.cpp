@@ -241,43 +241,14 @@ void KeyFilterTest::compositionOfNoNumberIsNotShown() {
 
 void KeyFilterTest::editingShortcutsActAsInAPlainField_data() {
     QTest::addColumn<QKeyCombination>("keys");
-    QTest::addColumn<int>("shortcut");
-    // Every binding this platform gives to what a line edit does with the keys.
-    const QList<QKeySequence::StandardKey> shortcuts = {
-        QKeySequence::Undo,
-        QKeySequence::Redo,
-        QKeySequence::Cut,
-        QKeySequence::Copy,
-        QKeySequence::Paste,
-        QKeySequence::SelectAll,
-        QKeySequence::Delete,
-        QKeySequence::Backspace,
-        QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteCompleteLine,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-    };
+    // Every binding this platform gives to any of the toolkit's standard keys: what a
+    // line edit does with them, the filtered field does too, and what it ignores
+    // changes nothing there either.
     const QMetaEnum names = QMetaEnum::fromType<QKeySequence::StandardKey>();
-    for (const QKeySequence::StandardKey shortcut : shortcuts) {
+    for (int i = 0; i < names.keyCount(); ++i) {
+        const auto shortcut = QKeySequence::StandardKey(names.value(i));
         for (const QKeySequence& binding : QKeySequence::keyBindings(shortcut)) {
-            QTest::addRow("%s %s", names.valueToKey(shortcut), qPrintable(binding.toString()))
-                << binding[0] << int(shortcut);
+            QTest::addRow("%s %s", names.key(i), qPrintable(binding.toString())) << binding[0];
         }
     }
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
@@ -289,7 +260,6 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField_data() {
 
 void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     QFETCH(QKeyCombination, keys);
-    QFETCH(int, shortcut);
     fixture_.open(Russian);
     // A field without the filter, in the same state, shows what the keys should do.
     QLineEdit plain(fixture_.window().v1);
@@ -305,6 +275,8 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     // Typed last, so that there is something to undo; then "2," selected.
     const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
     const auto press = [&](QLineEdit* field) {
+        // Ctrl+Tab goes on to the page control, which turns the page.
+        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
         field->setFocus();
         field->setText(QStringLiteral("12,5"));
         QTest::keyClicks(field, QStringLiteral("7"));
@@ -315,7 +287,6 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
                      QApplication::clipboard()->text()};
     };
     for (QLineEdit* field : fields()) {
-        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
         plain.setParent(field->parentWidget());
         plain.show();
         const State expected = press(&plain);
@@ -324,9 +295,6 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
         QCOMPARE(seen.cursor, expected.cursor);
         QCOMPARE(seen.selected, expected.selected);
         QCOMPARE(seen.clipboard, expected.clipboard);
-        if (shortcut != QKeySequence::Redo) { // nothing was undone
-            QVERIFY2(expected != start, "the start state does not show what these keys do");
-        }
     }
 }
 
