@@ -7,18 +7,16 @@
 namespace calc {
 namespace {
 
-void checkInputs(std::span<const ChainSegment> segments, float r) {
-    if (segments.empty() || segments.size() > MaxSegments) {
-        throw std::invalid_argument("a chain has 1 to 100 segments");
-    }
+bool describesACable(std::span<const ChainSegment> segments, float r) {
     if (!isNonNegativeFinite(r)) {
-        throw std::invalid_argument("resistance must be finite and not negative");
+        return false;
     }
     for (const ChainSegment& segment : segments) {
         if (!isNonNegativeFinite(segment.length)) {
-            throw std::invalid_argument("segment lengths must be finite and not negative");
+            return false;
         }
     }
+    return true;
 }
 
 // On this tab an Ex sensor draws the first figure and an XX sensor the second.
@@ -27,24 +25,23 @@ float sensorPower(SensorType type, const LineParameters& parameters) {
 }
 
 // Voltage one segment further towards the power unit: the drop over both conductors
-// of the segment plus the voltage at its far end.
+// of the segment plus the voltage at its far end: four operations in extended
+// precision, rounded once. Rounded one by one in float, they would change V[0] in
+// its last bits for about a third of all chains.
 float voltageBefore(float r, float length, float current, float voltageAfter) {
     return static_cast<float>(WireFactor * r * length * current + voltageAfter);
 }
 
-float plus(float a, float b) {
-    return static_cast<float>(static_cast<Extended>(a) + b);
-}
-
-float quotient(float a, float b) {
-    return static_cast<float>(static_cast<Extended>(a) / b);
-}
-
 } // namespace
 
-ChainCheckResult ChainLineCheck(std::span<const ChainSegment> segments, float r,
-                                const LineParameters& parameters) {
-    checkInputs(segments, r);
+ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r,
+                                 const LineParameters& parameters) {
+    if (segments.empty() || segments.size() > MaxSegments) {
+        throw std::invalid_argument("a chain has 1 to 100 segments");
+    }
+    if (!describesACable(segments, r)) {
+        return Refusal{RefusalReason::NoSuchInput};
+    }
     const int n = static_cast<int>(segments.size());
 
     // Index k >= 1 is segment k and sensor k, counted from the power unit;
@@ -69,23 +66,24 @@ ChainCheckResult ChainLineCheck(std::span<const ChainSegment> segments, float r,
             const float P = sensorPower(segments[k - 1].type, parameters);
             if (k == n) {
                 V[n] = U;
-                Isum = quotient(P, U);
+                Isum = P / U;
             } else {
-                Isum = plus(Isum, Inode);
+                Isum = Isum + Inode;
                 V[k] = voltageBefore(r, L[k + 1], Isum, V[k + 1]);
-                Inode = quotient(P, V[k]);
+                Inode = P / V[k];
             }
             if (k == 1) {
-                Isum = plus(Isum, Inode);
+                Isum = Isum + Inode;
                 V[0] = voltageBefore(r, L[1], Isum, V[1]);
             }
         }
 
         if (!(Isum > CurrentMax)) {
-            return {!(V[0] > parameters.SupplyVoltageMax), V[0], U, Isum, raises};
+            return ChainVerdict{!(V[0] > parameters.SupplyVoltageMax), V[0], U, Isum, raises};
         }
         // Too much current: assume a higher voltage at the far end and walk again.
-        // The step is added in extended precision, so U drifts off exact tenths.
+        // The step, a double, is added in extended precision, so U drifts off exact
+        // tenths. The double 0.1 is no float, so this one addition does need extended.
         U = static_cast<float>(static_cast<Extended>(U) + static_cast<Extended>(ChainVoltageStep));
         ++raises;
     }

@@ -4,8 +4,10 @@
 // can the power unit feed it within 36 V and 2 A?
 
 #include "calc/line_parameters.h"
+#include "calc/outcome.h"
 
 #include <span>
+#include <variant>
 
 namespace calc {
 
@@ -16,18 +18,21 @@ struct ChainSegment {
     SensorType type = SensorType::Ex;
 };
 
-struct ChainCheckResult {
+// The verdict and the figures of the last pass of the current search.
+struct ChainVerdict {
     bool acceptable = false;
     float supplyVoltage = 0.0f; // V[0]: what the power unit would have to give
-    float farEndVoltage = 0.0f; // U of the last pass
-    float totalCurrent = 0.0f;  // Isum of the last pass
+    float farEndVoltage = 0.0f; // U, the voltage assumed at the far end
+    float totalCurrent = 0.0f;  // Isum, the current the power unit delivers
     int voltageRaises = 0;      // how often U was raised by the 0.1 V step
 };
 
-// segments[0] is the segment at the power unit, the last one ends at the far end.
-// 1 to MaxSegments segments, lengths and r (ohms per metre) finite and not negative;
-// anything else throws std::invalid_argument.
-ChainCheckResult ChainLineCheck(std::span<const ChainSegment> segments, float r,
-                                const LineParameters& parameters = {});
+using ChainCheckOutcome = std::variant<ChainVerdict, Refusal>;
+
+// segments[0] is the segment at the power unit, the last one ends at the far end. The
+// caller passes 1 to MaxSegments segments (else std::invalid_argument); a negative or
+// non-finite length or resistance (ohms per metre) is refused.
+ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r,
+                                 const LineParameters& parameters = {});
 
 } // namespace calc

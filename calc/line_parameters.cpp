@@ -2,10 +2,6 @@
 
 namespace calc {
 
-std::string_view displayName(SensorType type) {
-    return type == SensorType::Ex ? ExSensorName : XXSensorName;
-}
-
 std::optional<SensorType> sensorTypeFromName(std::string_view name) {
     if (name == ExSensorName) {
         return SensorType::Ex;

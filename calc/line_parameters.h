@@ -6,7 +6,10 @@
 // Every quantity the calculations keep is a float; the arithmetic of one formula
 // runs in x87 extended precision (long double) and is rounded to float when the
 // result is stored. The answers users compare against were produced that way, so
-// the second decimal of a length depends on it.
+// the second decimal of a length depends on it. A formula of one addition or one
+// division of two floats is the exception that is written in plain float: rounded
+// once from extended or computed in float, it gives the same bits (the 64 bits of
+// extended are more than twice float's 24 plus 2).
 
 #include <cmath>
 #include <limits>
@@ -17,8 +20,10 @@ namespace calc {
 
 using Extended = long double;
 
-static_assert(std::numeric_limits<Extended>::digits >= 64,
-              "the line calculations need an x87 extended-precision long double");
+// Exactly the x87 80-bit format: a 53-bit long double (MSVC, many ARM targets) or a
+// 113-bit one (aarch64 Linux) compiles too, but gives other last bits.
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the line calculations need the x87 extended-precision long double");
 
 enum class SensorType { Ex, XX };
 
@@ -27,7 +32,6 @@ enum class SensorType { Ex, XX };
 inline constexpr std::string_view ExSensorName = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX";
 inline constexpr std::string_view XXSensorName = "ЛУМ-7-XX";
 
-std::string_view displayName(SensorType type);
 std::optional<SensorType> sensorTypeFromName(std::string_view name);
 
 // The figures the window owns and hands to the calculations.

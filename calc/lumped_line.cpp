@@ -14,32 +14,40 @@ float maximumLength(float r, float supplyVoltageMax, float loadVoltage, float cu
 
 } // namespace
 
-LumpedLineResult LumpedLineCalculation(float nEx, float nXX, float r,
-                                       const LineParameters& parameters) {
+LumpedLineOutcome LumpedLineCalculation(float nEx, float nXX, float r,
+                                        const LineParameters& parameters) {
     if (!isNonNegativeFinite(nEx) || !isNonNegativeFinite(nXX) || !isNonNegativeFinite(r)) {
-        throw std::invalid_argument("sensor counts and resistance must be finite and not negative");
+        return Refusal{RefusalReason::NoSuchInput};
+    }
+    if (!(nEx > 0.0f || nXX > 0.0f)) {
+        throw std::invalid_argument("the longest cable is asked for at least one sensor");
+    }
+    // Without resistance the length formula divides by zero before the power is
+    // judged, so such a cable is refused even when the sensors draw too much.
+    if (!(r > 0.0f)) {
+        return Refusal{RefusalReason::NoLongestLength};
     }
 
     float U = LoadVoltageStart;
     // On this tab an Ex sensor draws the second figure and an XX sensor the first.
     const float P = static_cast<float>(static_cast<Extended>(parameters.SensorPowerB) * nEx +
                                        static_cast<Extended>(parameters.SensorPowerA) * nXX);
-    float I = static_cast<float>(static_cast<Extended>(P) / U);
-    float L = maximumLength(r, parameters.SupplyVoltageMax, U, I);
+    float I = P / U;
 
     if (P > PowerMax) {
-        return {true, 0.0f, U};
+        return PowerLimitExceeded{};
     }
-    if (I > CurrentMax) {
-        // Raise the assumed sensor voltage in whole volts until the unit can deliver the
-        // current; with P <= PowerMax this stops at U <= 36 V, so L is never negative.
-        while (I > CurrentMax) {
-            U = static_cast<float>(static_cast<Extended>(U) + LumpedVoltageStep);
-            I = static_cast<float>(static_cast<Extended>(P) / U);
-        }
-        L = maximumLength(r, parameters.SupplyVoltageMax, U, I);
+    // Raise the assumed sensor voltage in whole volts until the unit can deliver the
+    // current; with P <= PowerMax this stops at U <= 36 V, so L is never negative.
+    while (I > CurrentMax) {
+        U = U + LumpedVoltageStep;
+        I = P / U;
     }
-    return {false, L, U};
+    const float L = maximumLength(r, parameters.SupplyVoltageMax, U, I);
+    if (!std::isfinite(L)) {
+        return Refusal{RefusalReason::NoLongestLength};
+    }
+    return MaximumLength{L};
 }
 
 } // namespace calc

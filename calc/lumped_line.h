@@ -3,20 +3,27 @@
 // All sensors at the far end of one cable: how long may the cable be?
 
 #include "calc/line_parameters.h"
+#include "calc/outcome.h"
+
+#include <variant>
 
 namespace calc {
 
-struct LumpedLineResult {
-    bool powerLimitExceeded = false; // the sensors draw more than the power unit can give
-    float length = 0.0f;             // m, the longest cable, when the power is within the limit
-    float loadVoltage = 0.0f;        // V at the sensors where the current search stopped
+// The longest cable in metres, as a float.
+struct MaximumLength {
+    float metres = 0.0f;
 };
 
-// nEx and nXX are the sensor counts of the two groups (at least one above 0), r the
-// resistance of one conductor in ohms per metre, finite and not negative. With r of
-// 0 the length is unbounded (+inf); the window refuses that entry before asking.
-// Throws std::invalid_argument on a negative or non-finite input.
-LumpedLineResult LumpedLineCalculation(float nEx, float nXX, float r,
-                                       const LineParameters& parameters = {});
+// The sensors draw more than the power unit can give, whatever the cable.
+struct PowerLimitExceeded {};
+
+using LumpedLineOutcome = std::variant<MaximumLength, PowerLimitExceeded, Refusal>;
+
+// nEx and nXX are the sensor counts of the two groups, r the resistance of one
+// conductor in ohms per metre. The caller asks only when at least one sensor is
+// counted (else std::invalid_argument). Negative or non-finite input is refused, and
+// so is a resistance of 0 or one so small that no float length bounds the cable.
+LumpedLineOutcome LumpedLineCalculation(float nEx, float nXX, float r,
+                                        const LineParameters& parameters = {});
 
 } // namespace calc

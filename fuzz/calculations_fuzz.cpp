@@ -1,6 +1,6 @@
-// Any counts, lengths and resistance the conversion can produce, and chains of 1 to
-// 100 rows: the calculations refuse what no cable has, always end, and give answers
-// that hold together.
+// Any counts, lengths and resistance, and chains of 1 to 100 rows: the calculations
+// refuse what no cable has, always end, and give answers that hold together; a
+// length is never inf or NaN.
 
 #include "calc/chain_check.h"
 #include "calc/lumped_line.h"
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -35,18 +35,19 @@ void lumped(FuzzedDataProvider& input) {
     const float nEx = anyFloat(input);
     const float nXX = anyFloat(input);
     const float r = anyFloat(input);
+    if (usable(nEx) && usable(nXX) && !(nEx > 0.0f || nXX > 0.0f)) {
+        return; // the window asks only for at least one sensor
+    }
+    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r);
     if (!usable(nEx) || !usable(nXX) || !usable(r)) {
-        try {
-            calc::LumpedLineCalculation(nEx, nXX, r);
-            require(false);
-        } catch (const std::invalid_argument&) {
-        }
+        require(std::holds_alternative<calc::Refusal>(outcome));
         return;
     }
-    const calc::LumpedLineResult result = calc::LumpedLineCalculation(nEx, nXX, r);
-    if (!result.powerLimitExceeded) {
-        require(!std::isnan(result.length) && result.length >= 0.0f);
-        require(result.loadVoltage >= calc::LoadVoltageStart && result.loadVoltage <= 36.0f);
+    if (const auto* length = std::get_if<calc::MaximumLength>(&outcome)) {
+        require(std::isfinite(length->metres) && length->metres >= 0.0f);
+    } else if (std::holds_alternative<calc::Refusal>(outcome)) {
+        // Only a cable of (next to) no resistance has no longest length.
+        require(r < 1e-30f);
     }
 }
 
@@ -67,15 +68,14 @@ void chain(FuzzedDataProvider& input) {
         totalPower += type == calc::SensorType::Ex ? 3.0f : 2.0f;
         segments.push_back({length, type});
     }
+    const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(segments, r);
     if (!allUsable) {
-        try {
-            calc::ChainLineCheck(segments, r);
-            require(false);
-        } catch (const std::invalid_argument&) {
-        }
+        require(std::holds_alternative<calc::Refusal>(outcome));
         return;
     }
-    const calc::ChainCheckResult result = calc::ChainLineCheck(segments, r);
+    const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
+    require(verdict != nullptr);
+    const calc::ChainVerdict& result = *verdict;
     // Every sensor sees at least U, so the current is at most P/U: the search is over
     // once U reaches P/2, after at most (P/2 - 10 V)/0.1 V raises, one more for the
     // single-precision sum. 100 rows of 3 W: 1,400 raises.

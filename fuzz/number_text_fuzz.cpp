@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +31,16 @@ void checkFormatted(float value, const QLocale& locale) {
 }
 
 } // namespace
+
+// The C library in the users' Russian locale, as Qt leaves it in the program, so that
+// a conversion that leans on it fails here too.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+        std::fputs("fuzz_number_text: the ru_RU.UTF-8 locale is not generated\n", stderr);
+        std::abort();
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QLocale locales[] = {

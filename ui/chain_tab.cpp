@@ -2,6 +2,7 @@
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/number_text.h"
+#include "ui/overloaded.h"
 #include "ui/result_line.h"
 #include "ui/string_grid.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace ui {
@@ -44,26 +46,22 @@ void TForm1::Button4Click() {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
     }
 
-    // A negative resistance or length can only come from a paste, and no cable has one.
-    bool physical = !(r < 0);
-    for (const calc::ChainSegment& segment : chain) {
-        physical = physical && !(segment.length < 0);
-    }
-    if (!physical) {
-        InputErrorDialog(this);
-        return;
-    }
-
-    const calc::ChainCheckResult result = calc::ChainLineCheck(chain, r, Parameters_);
-    if (result.acceptable) {
-        showAnswer(Label12, QStringLiteral("Данный вариант подключения допустим"),
-                   Answer::WithinLimits);
-    } else {
-        showAnswer(Label12,
-                   QStringLiteral("Недопустимый вариант подключения! Уменьшите длину кабеля или "
-                                  "увеличьте его сечение."),
-                   Answer::LimitBroken);
-    }
+    std::visit(Overloaded{
+                   [this](const calc::ChainVerdict& verdict) {
+                       if (verdict.acceptable) {
+                           showAnswer(Label12,
+                                      QStringLiteral("Данный вариант подключения допустим"),
+                                      Answer::WithinLimits);
+                       } else {
+                           showAnswer(Label12,
+                                      QStringLiteral("Недопустимый вариант подключения! Уменьшите "
+                                                     "длину кабеля или увеличьте его сечение."),
+                                      Answer::LimitBroken);
+                       }
+                   },
+                   [this](calc::Refusal) { InputErrorDialog(this); },
+               },
+               calc::ChainLineCheck(chain, r, Parameters_));
 }
 
 } // namespace ui

@@ -2,13 +2,14 @@
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/number_text.h"
+#include "ui/overloaded.h"
 #include "ui/result_line.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
+#include <variant>
 
 namespace ui {
 
@@ -23,30 +24,23 @@ void TForm1::Button1Click() {
         InputErrorDialog(this);
         return;
     }
-    // A cable without resistance, or with a negative one (only a paste can bring a
-    // minus), has no longest length to give.
-    if (!(r > 0)) {
-        InputErrorDialog(this);
-        return;
-    }
-
-    const calc::LumpedLineResult result = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
-    if (result.powerLimitExceeded) {
-        showAnswer(Label7,
-                   QStringLiteral("Допустимая мощность превышена! Уменьшите количество "
-                                  "сигнализаторов или увеличьте сечение кабеля"),
-                   Answer::LimitBroken);
-        return;
-    }
-    if (!std::isfinite(result.length)) {
-        // A resistance so near zero that no length in metres bounds the cable.
-        InputErrorDialog(this);
-        return;
-    }
-    showAnswer(Label7,
-               QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                   formatLength(result.length) + QStringLiteral(" м"),
-               Answer::WithinLimits);
+    std::visit(Overloaded{
+                   [this](const calc::MaximumLength& length) {
+                       showAnswer(Label7,
+                                  QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
+                                      formatLength(length.metres) + QStringLiteral(" м"),
+                                  Answer::WithinLimits);
+                   },
+                   [this](calc::PowerLimitExceeded) {
+                       showAnswer(Label7,
+                                  QStringLiteral("Допустимая мощность превышена! Уменьшите "
+                                                 "количество сигнализаторов или увеличьте "
+                                                 "сечение кабеля"),
+                                  Answer::LimitBroken);
+                   },
+                   [this](calc::Refusal) { InputErrorDialog(this); },
+               },
+               calc::LumpedLineCalculation(nEx, nXX, r, Parameters_));
 }
 
 } // namespace ui

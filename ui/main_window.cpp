@@ -53,9 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     buildVariant1Page();
     buildVariant2Page();
-
-    Parameters_ = calc::LineParameters{};
-    SegmentCount_ = 0;
+    // The figures and SegmentCount start from their member initialisers.
     setUpSegmentTable();
     connectHandlers();
 }

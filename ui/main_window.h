@@ -22,9 +22,9 @@ class StringGrid;
 class WiringPictureView;
 
 class TForm1 : public QMainWindow {
-public:
-    static constexpr int MaxSegmentCount = 100;
+    Q_OBJECT
 
+public:
     explicit TForm1(QWidget* parent = nullptr);
 
     int SegmentCount() const { return SegmentCount_; }

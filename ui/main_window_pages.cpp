@@ -2,6 +2,7 @@
 #include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/string_grid.h"
+#include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 
 #include <QComboBox>

@@ -184,10 +184,6 @@ float readSingle(const QString& text) {
     return value;
 }
 
-calc::Extended readExtended(const QString& text) {
-    return extendedValue(text);
-}
-
 float readResistancePerMetre(const QString& text) {
     const float r = calc::resistancePerMetre(extendedValue(text));
     if (!std::isfinite(r)) {

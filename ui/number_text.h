@@ -33,9 +33,6 @@ private:
 // finite number in the current locale or that does not fit a float.
 float readSingle(const QString& text);
 
-// The resistance entry in ohms per kilometre, in extended precision.
-calc::Extended readExtended(const QString& text);
-
 // The resistance per conductor in ohms per metre, formed from the extended entry.
 // A product too large for a float is unreadable as well.
 float readResistancePerMetre(const QString& text);

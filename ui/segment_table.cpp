@@ -1,3 +1,4 @@
+#include "calc/chain_check.h"
 #include "ui/condensed_font.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
@@ -25,7 +26,7 @@ void TForm1::showNextSegmentPrompt() {
 }
 
 void TForm1::Button2Click() {
-    if (Edit2->text().isEmpty() || SegmentCount_ >= MaxSegmentCount) {
+    if (Edit2->text().isEmpty() || SegmentCount_ >= calc::MaxSegments) {
         InputErrorDialog(this);
         return;
     }

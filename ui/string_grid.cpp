@@ -102,8 +102,4 @@ void StringGrid::selectGridRow(int row) {
     scrollTo(model()->index(row - 1, 0));
 }
 
-int StringGrid::selectedGridRow() const {
-    return currentRow() + 1;
-}
-
 } // namespace ui

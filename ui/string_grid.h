@@ -9,6 +9,8 @@
 namespace ui {
 
 class StringGrid : public QTableWidget {
+    Q_OBJECT
+
 public:
     StringGrid(int columns, int gridRows, QWidget* parent = nullptr);
 
@@ -30,8 +32,6 @@ public:
 
     // Selects the whole row and scrolls it into view.
     void selectGridRow(int row);
-    // The row holding the current cell, 0 when there is none.
-    int selectedGridRow() const;
 
 private:
     int headerHeight_ = 0;

@@ -1,4 +1,4 @@
-#include "ui/wiring_pictures.h"
+#include "ui/wiring_picture_view.h"
 
 #include <QPainter>
 

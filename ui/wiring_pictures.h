@@ -4,9 +4,7 @@
 // program at the screen's own resolution so that they stay crisp on any display.
 
 #include <QImage>
-#include <QWidget>
-
-#include <functional>
+#include <QSize>
 
 namespace ui {
 
@@ -17,24 +15,5 @@ inline constexpr QSize WiringPictureSize{548, 224};
 QImage drawLumpedGroupPicture(qreal devicePixelRatio);
 // Tab 2: a cable through a chain of sensors, C1 at the far end.
 QImage drawChainPicture(qreal devicePixelRatio);
-
-// Shows a drawing at natural size from its top-left corner, clipped to the widget;
-// redrawn when the widget moves to a screen of another density.
-class WiringPictureView : public QWidget {
-public:
-    using Drawing = std::function<QImage(qreal)>;
-
-    WiringPictureView(Drawing drawing, QWidget* parent = nullptr);
-
-    // The drawing as last painted (1-bit), for a look at what the user sees.
-    const QImage& image() const { return image_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Drawing drawing_;
-    QImage image_;
-};
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -21,9 +23,10 @@ struct ChainCase {
     std::vector<ChainSegment> segments; // power unit first
     calc::Extended resistanceEntry;     // ohms per kilometre
     bool acceptable;
-    float supplyVoltage; // V[0], within a few millivolts unless exact is set
-    bool exact;          // V[0] is asserted to the bit
-    float farEndVoltage; // final U, to the bit
+    // The floats of the last pass, bit for bit.
+    float supplyVoltage; // V[0]
+    float farEndVoltage; // U
+    float totalCurrent;  // Isum
     int raises;
 };
 
@@ -33,67 +36,79 @@ void PrintTo(const ChainCase& c, std::ostream* os) {
 
 class ChainCheck : public testing::TestWithParam<ChainCase> {};
 
-TEST_P(ChainCheck, GivesVerdictSupplyVoltageAndFinalSearchVoltage) {
+TEST_P(ChainCheck, GivesVerdictAndTheFiguresOfTheLastPass) {
     const ChainCase& c = GetParam();
-    const calc::ChainCheckResult result =
+    const calc::ChainCheckOutcome outcome =
         calc::ChainLineCheck(c.segments, calc::resistancePerMetre(c.resistanceEntry));
-    EXPECT_EQ(result.acceptable, c.acceptable);
-    if (c.exact) {
-        EXPECT_EQ(result.supplyVoltage, c.supplyVoltage);
-    } else {
-        EXPECT_NEAR(result.supplyVoltage, c.supplyVoltage, 0.005);
-    }
-    EXPECT_EQ(result.farEndVoltage, c.farEndVoltage) << std::hexfloat << result.farEndVoltage;
-    EXPECT_EQ(result.voltageRaises, c.raises);
-    EXPECT_LE(result.totalCurrent, calc::CurrentMax);
+    const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->acceptable, c.acceptable);
+    EXPECT_EQ(verdict->supplyVoltage, c.supplyVoltage) << std::hexfloat << verdict->supplyVoltage;
+    EXPECT_EQ(verdict->farEndVoltage, c.farEndVoltage) << std::hexfloat << verdict->farEndVoltage;
+    EXPECT_EQ(verdict->totalCurrent, c.totalCurrent) << std::hexfloat << verdict->totalCurrent;
+    EXPECT_EQ(verdict->voltageRaises, c.raises);
 }
 
 const auto Ex = SensorType::Ex;
 const auto XX = SensorType::XX;
 
+// The figures are the floats the check stores, as users' reference answers give them;
+// the last rows are chains whose V[0] changes in its last bits when the drop of a
+// segment is rounded to float operation by operation instead of once.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChainCheck,
     testing::Values(
-        ChainCase{"OneExAt100m", {{100, Ex}}, 10, true, 10.6f, false, 10.0f, 0},
-        ChainCase{"OneXXAt100m", {{100, XX}}, 10, true, 10.4f, false, 10.0f, 0},
-        ChainCase{"ExThenXX", {{500, Ex}, {500, XX}}, 10, true, 16.5f, false, 10.0f, 0},
-        ChainCase{
-            "XXThenExOrderMatters", {{500, XX}, {500, Ex}}, 10, true, 17.54f, false, 10.0f, 0},
-        ChainCase{"ThreeLongExRefused", repeated(3, 1000, Ex), 10, false, 37.83f, false, 10.0f, 0},
-        ChainCase{"TenEx105mJustFits", repeated(10, 105, Ex), 10, true, 35.81f, false, 10.0f, 0},
-        ChainCase{"TenEx106mJustFails", repeated(10, 106, Ex), 10, false, 36.02f, false, 10.0f, 0},
-        ChainCase{"Exactly36VAccepted", {{6500, XX}}, 10, true, 36.0f, true, 10.0f, 0},
-        ChainCase{"OneMetreMoreRefused", {{6501, XX}}, 10, false, 36.004f, false, 10.0f, 0},
-        ChainCase{"SevenExOneRaise", repeated(7, 10, Ex), 10, true, 11.72f, false, 10.1f, 1},
+        // clang-format off
+        ChainCase{"OneExAt100m", {{100, Ex}}, 10, true, 10.6000004f, 10.0f, 0.300000012f, 0},
+        ChainCase{"OneXXAt100m", {{100, XX}}, 10, true, 10.3999996f, 10.0f, 0.200000003f, 0},
+        ChainCase{"ExThenXX", {{500, Ex}, {500, XX}}, 10, true, 16.5f, 10.0f, 0.449999988f, 0},
+        ChainCase{"XXThenExOrderMatters", {{500, XX}, {500, Ex}}, 10, true, 17.5384617f, 10.0f, 0.453846157f, 0},
+        ChainCase{"ThreeLongExRefused", repeated(3, 1000, Ex), 10, false, 37.8300972f, 10.0f, 0.60400486f, 0},
+        ChainCase{"TenEx105mJustFits", repeated(10, 105, Ex), 10, true, 35.813942f, 10.0f, 1.87065148f, 0},
+        ChainCase{"TenEx106mJustFails", repeated(10, 106, Ex), 10, false, 36.0153809f, 10.0f, 1.86604404f, 0},
+        ChainCase{"Exactly36VAccepted", {{6500, XX}}, 10, true, 36.0f, 10.0f, 0.200000003f, 0},
+        ChainCase{"OneMetreMoreRefused", {{6501, XX}}, 10, false, 36.0040016f, 10.0f, 0.200000003f, 0},
+        ChainCase{"SevenExOneRaise", repeated(7, 10, Ex), 10, true, 11.7223225f, 10.1000004f, 1.98998499f, 1},
         // 20 W is exactly 2 A at 10 V, but the float sum of ten 0.2 A currents is above it.
-        ChainCase{"TenXXAtZeroLengthRaisedBySinglePrecision", repeated(10, 0, XX), 10, true, 10.1f,
-                  true, 10.1f, 1},
-        ChainCase{"TwentyFourExDriftsOffTenths", repeated(24, 50, Ex), 10, false, 56.03f, false,
-                  28.30007f, 183},
-        ChainCase{"ThirtySixXX", repeated(36, 10, XX), 10, false, 41.33f, false, 33.700058f, 237},
-        ChainCase{"HundredEx", repeated(100, 100, Ex), 10, false, 337.28f, false, 88.39922f, 784},
-        ChainCase{"SeventyTwoWattsNeverAcceptable", repeated(24, 0, Ex), 10, false, 36.0000229f,
-                  true, 36.0000229f, 260},
-        ChainCase{"ZeroResistanceTenXX", repeated(10, 50, XX), 0, true, 10.1f, true, 10.1f, 1},
-        ChainCase{"HeaviestSearchAtZeroResistance", repeated(100, 100, Ex), 0, false, 149.99995f,
-                  true, 149.99995f, 1400},
-        ChainCase{"HeaviestSearchAtZeroLength", repeated(100, 0, Ex), 10, false, 149.99995f, true,
-                  149.99995f, 1400}),
+        ChainCase{"TenXXAtZeroLengthRaisedBySinglePrecision", repeated(10, 0, XX), 10, true, 10.1000004f, 10.1000004f, 1.98019767f, 1},
+        ChainCase{"TwentyFourExDriftsOffTenths", repeated(24, 50, Ex), 10, false, 56.0266228f, 28.3000698f, 1.99788404f, 183},
+        ChainCase{"ThirtySixXX", repeated(36, 10, XX), 10, false, 41.3258934f, 33.700058f, 1.99580574f, 237},
+        ChainCase{"HundredEx", repeated(100, 100, Ex), 10, false, 337.284882f, 88.3992233f, 1.99988723f, 784},
+        ChainCase{"SeventyTwoWattsNeverAcceptable", repeated(24, 0, Ex), 10, false, 36.0000229f, 36.0000229f, 1.99999833f, 260},
+        ChainCase{"ZeroResistanceTenXX", repeated(10, 50, XX), 0, true, 10.1000004f, 10.1000004f, 1.98019767f, 1},
+        ChainCase{"HeaviestSearchAtZeroResistance", repeated(100, 100, Ex), 0, false, 149.999954f, 149.999954f, 1.99999881f, 1400},
+        ChainCase{"HeaviestSearchAtZeroLength", repeated(100, 0, Ex), 10, false, 149.999954f, 149.999954f, 1.99999881f, 1400},
+        ChainCase{"OneLongExDropRoundedOnce", {{2897, Ex}}, 18, false, 41.2876015f, 10.0f, 0.300000012f, 0},
+        ChainCase{"TwoExDropRoundedOnce", {{2800, Ex}, {1149, Ex}}, 9, false, 40.6552849f, 10.0f, 0.485132635f, 0},
+        ChainCase{"FourXXDropRoundedOnce", {{1662, XX}, {2403, XX}, {1922, XX}, {399, XX}}, 3, true, 28.6589184f, 10.0f, 0.613025784f, 0}),
+    // clang-format on
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
 TEST(ChainCheckLimits, RefusesChainsNoCableHas) {
     const float r = 0.01f;
-    EXPECT_THROW(calc::ChainLineCheck({}, r), std::invalid_argument);
-    EXPECT_THROW(calc::ChainLineCheck(repeated(101, 1, Ex), r), std::invalid_argument);
-    EXPECT_THROW(calc::ChainLineCheck(repeated(2, -1, Ex), r), std::invalid_argument);
-    EXPECT_THROW(calc::ChainLineCheck(repeated(2, 1, Ex), -r), std::invalid_argument);
-    EXPECT_THROW(calc::ChainLineCheck(repeated(2, INFINITY, Ex), r), std::invalid_argument);
+    const std::vector<ChainSegment> negative = repeated(2, -1, Ex);
+    const std::vector<ChainSegment> endless = repeated(2, INFINITY, Ex);
+    const std::vector<ChainSegment> ordinary = repeated(2, 1, Ex);
+    for (const auto& [segments, resistance] : {std::pair{negative, r}, std::pair{endless, r},
+                                               std::pair{ordinary, -r}, std::pair{ordinary, NAN}}) {
+        const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(segments, resistance);
+        const auto* refusal = std::get_if<calc::Refusal>(&outcome);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->reason, calc::RefusalReason::NoSuchInput);
+    }
+}
+
+TEST(ChainCheckLimits, AsksForOneToAHundredSegments) {
+    EXPECT_THROW(calc::ChainLineCheck({}, 0.01f), std::invalid_argument);
+    EXPECT_THROW(calc::ChainLineCheck(repeated(101, 1, Ex), 0.01f), std::invalid_argument);
 }
 
 TEST(ChainCheckLimits, HugeLengthsOverflowToRefusalNotToALoop) {
-    const calc::ChainCheckResult result = calc::ChainLineCheck(repeated(100, 3e38f, Ex), 1e30f);
-    EXPECT_FALSE(result.acceptable);
-    EXPECT_LE(result.totalCurrent, calc::CurrentMax);
+    const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(repeated(100, 3e38f, Ex), 1e30f);
+    const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_FALSE(verdict->acceptable);
+    EXPECT_LE(verdict->totalCurrent, calc::CurrentMax);
 }
 
 } // namespace

@@ -9,8 +9,6 @@ TEST(SensorNames, ClassifyExactlyAndCaseSensitively) {
     EXPECT_EQ(calc::sensorTypeFromName("ЛУМ-7-XX"), calc::SensorType::XX);
     EXPECT_EQ(calc::sensorTypeFromName("ЛУМ-7-xx"), std::nullopt);
     EXPECT_EQ(calc::sensorTypeFromName("ЛУМ-7-XX "), std::nullopt);
-    EXPECT_EQ(calc::displayName(calc::SensorType::Ex), calc::ExSensorName);
-    EXPECT_EQ(calc::displayName(calc::SensorType::XX), calc::XXSensorName);
 }
 
 TEST(ResistanceScale, OnlyTheProductIsSingle) {

@@ -53,28 +53,19 @@ private:
 void AccessibilityTest::controlsAreNamed_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("ComboBox1") << "ComboBox1"
-                               << "Кол-во сигнализаторов ЛУМ-7-Ex, ЛУМ-7-И-Ex";
-    QTest::newRow("ComboBox2") << "ComboBox2"
-                               << "Кол-во сигнализаторов ЛУМ-7-XX";
-    QTest::newRow("Edit1") << "Edit1"
-                           << "Сопротивление кабеля";
-    QTest::newRow("Button1") << "Button1"
-                             << "Рассчитать";
-    QTest::newRow("Edit2") << "Edit2"
-                           << "L1=";
-    QTest::newRow("ComboBox5, by its item") << "ComboBox5"
-                                            << "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX";
-    QTest::newRow("Button2") << "Button2"
-                             << "Добавить";
-    QTest::newRow("StringGrid1") << "StringGrid1"
-                                 << "Отрезки кабеля";
-    QTest::newRow("Button3") << "Button3"
-                             << "Удалить";
-    QTest::newRow("Edit4") << "Edit4"
-                           << "Сопротивление кабеля";
-    QTest::newRow("Button4") << "Button4"
-                             << "Расcчитать";
+    // clang-format off
+    QTest::newRow("ComboBox1") << "ComboBox1" << "Кол-во сигнализаторов ЛУМ-7-Ex, ЛУМ-7-И-Ex";
+    QTest::newRow("ComboBox2") << "ComboBox2" << "Кол-во сигнализаторов ЛУМ-7-XX";
+    QTest::newRow("Edit1") << "Edit1" << "Сопротивление кабеля";
+    QTest::newRow("Button1") << "Button1" << "Рассчитать";
+    QTest::newRow("Edit2") << "Edit2" << "L1=";
+    QTest::newRow("ComboBox5, by its item") << "ComboBox5" << "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX";
+    QTest::newRow("Button2") << "Button2" << "Добавить";
+    QTest::newRow("StringGrid1") << "StringGrid1" << "Отрезки кабеля";
+    QTest::newRow("Button3") << "Button3" << "Удалить";
+    QTest::newRow("Edit4") << "Edit4" << "Сопротивление кабеля";
+    QTest::newRow("Button4") << "Button4" << "Расcчитать";
+    // clang-format on
 }
 
 void AccessibilityTest::controlsAreNamed() {

@@ -4,6 +4,7 @@
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +15,6 @@
 #include <QTest>
 
 namespace {
-
-const QString Ex = QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX");
-const QString XX = QStringLiteral("ЛУМ-7-XX");
-const QString Acceptable = QStringLiteral("Данный вариант подключения допустим");
-const QString NotAcceptable = QStringLiteral(
-    "Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его сечение.");
 
 // A run of equal segments, power unit first.
 struct Run {

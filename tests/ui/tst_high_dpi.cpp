@@ -2,6 +2,7 @@
 // logical layout, draws its pictures at the screen's resolution, and cuts no text.
 
 #include "ui/string_grid.h"
+#include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 #include "window_fixture.h"
@@ -37,20 +38,25 @@ void HighDpiTest::layoutStaysLogical() {
 }
 
 void HighDpiTest::picturesAreDrawnAtDeviceResolution() {
-    for (ui::WiringPictureView* picture : {form().Image2, form().Image3}) {
+    using Drawing = QImage (*)(qreal);
+    const std::pair<ui::WiringPictureView*, Drawing> pictures[] = {
+        {form().Image2, &ui::drawLumpedGroupPicture},
+        {form().Image3, &ui::drawChainPicture},
+    };
+    for (const auto& [picture, draw] : pictures) {
         form().TabSheet->setCurrentWidget(picture->parentWidget());
-        QTRY_VERIFY(!picture->image().isNull());
-        const QImage& image = picture->image();
-        QCOMPARE(image.devicePixelRatio(), 2.0);
-        QCOMPARE(image.size(), ui::WiringPictureSize * 2);
-        QCOMPARE(image.format(), QImage::Format_Mono);
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), QSize(545, 217) * 2);
         // Drawn anew at the density, not the 1x drawing blown up.
+        const QImage sharp = draw(2.0);
+        QCOMPARE(sharp.format(), QImage::Format_Mono);
+        QCOMPARE(shown, sharp.copy(0, 0, 1090, 434).convertToFormat(QImage::Format_RGB32));
         const QImage blownUp =
-            (picture == form().Image2 ? ui::drawLumpedGroupPicture(1.0) : ui::drawChainPicture(1.0))
-                .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                .convertToFormat(QImage::Format_Mono);
-        QVERIFY(image.convertToFormat(QImage::Format_RGB32) !=
-                blownUp.convertToFormat(QImage::Format_RGB32));
+            draw(1.0)
+                .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(sharp.convertToFormat(QImage::Format_RGB32) != blownUp);
     }
 }
 

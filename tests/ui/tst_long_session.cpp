@@ -2,13 +2,11 @@
 // each checked against a small model of what the window must show. The window may
 // never lose a row, miscount, leave a box open or change an answer it should keep.
 
-#include "calc/chain_check.h"
-#include "calc/lumped_line.h"
-#include "ui/number_text.h"
 #include "ui/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,9 +21,6 @@
 #include <vector>
 
 namespace {
-
-const QString Ex = QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX");
-const QString XX = QStringLiteral("ЛУМ-7-XX");
 
 // What the window must show, kept apart from it.
 struct Model {
@@ -46,58 +41,54 @@ struct Model {
 
 enum class Expect { Nothing, InputError, ConversionError };
 
-// The answer of tab 1 for the model's inputs, or the box that refuses them.
-std::pair<Expect, QString> lumpedAnswer(const Model& m) {
-    try {
-        const float nEx = ui::readSingle(m.count1);
-        const float nXX = ui::readSingle(m.count2);
-        const float r = ui::readResistancePerMetre(m.edit1);
-        if ((nEx <= 0 && nXX <= 0) || !(r > 0)) {
-            return {Expect::InputError, {}};
-        }
-        const calc::LumpedLineResult result = calc::LumpedLineCalculation(nEx, nXX, r);
-        if (result.powerLimitExceeded) {
-            return {Expect::Nothing, QStringLiteral("Допустимая мощность превышена! Уменьшите "
-                                                    "количество сигнализаторов или увеличьте "
-                                                    "сечение кабеля")};
-        }
-        if (!std::isfinite(result.length)) {
-            return {Expect::InputError, {}};
-        }
-        return {Expect::Nothing, QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                     ui::formatLength(result.length) + QStringLiteral(" м")};
-    } catch (const ui::NumberConversionError&) {
-        return {Expect::ConversionError, {}};
-    }
+// Known answers of tab 1, worked out by hand, not by the program's own functions: the
+// session drives the window to one of them and checks what it shows.
+struct LumpedCase {
+    QString count1;
+    QString count2;
+    QString resistance; // pasted, so that refused texts get in too
+    Expect expect;
+    QString answer;
+};
+
+const std::vector<LumpedCase>& lumpedCases() {
+    static const std::vector<LumpedCase> cases = {
+        {"1", "0", "10", Expect::Nothing, lengthLine("6 500,00")},
+        {"0", "1", "10", Expect::Nothing, lengthLine("4 333,33")},
+        {"3", "2", "10", Expect::Nothing, lengthLine("1 083,33")},
+        {"1", "12", "16", Expect::Nothing, lengthLine("265,63")},
+        {"2", "4", "8", Expect::Nothing, lengthLine("1 015,62")},
+        {"1", "0", "0,1", Expect::Nothing, lengthLine("650 000,00")},
+        {"0", "24", "10", Expect::Nothing, lengthLine("0,00")},
+        {"0", "25", "10", Expect::Nothing, PowerExceeded},
+        {"0", "0", "10", Expect::InputError, {}},
+        {"1", "0", "0", Expect::InputError, {}},
+        {"1", "0", "-10", Expect::InputError, {}},
+        {"0", "0", "", Expect::ConversionError, {}},
+        {"1", "0", "1.5", Expect::ConversionError, {}},
+    };
+    return cases;
 }
 
-std::pair<Expect, QString> chainAnswer(const Model& m) {
-    if (m.rows.empty()) {
-        return {Expect::InputError, {}};
-    }
-    try {
-        const float r = ui::readResistancePerMetre(m.edit4);
-        std::vector<calc::ChainSegment> chain;
-        for (auto row = m.rows.rbegin(); row != m.rows.rend(); ++row) {
-            chain.insert(chain.begin(),
-                         {ui::readSingle(row->length),
-                          row->type == Ex ? calc::SensorType::Ex : calc::SensorType::XX});
-        }
-        bool physical = !(r < 0);
-        for (const calc::ChainSegment& segment : chain) {
-            physical = physical && !(segment.length < 0);
-        }
-        if (!physical) {
-            return {Expect::InputError, {}};
-        }
-        return {Expect::Nothing,
-                calc::ChainLineCheck(chain, r).acceptable
-                    ? QStringLiteral("Данный вариант подключения допустим")
-                    : QStringLiteral("Недопустимый вариант подключения! Уменьшите длину кабеля "
-                                     "или увеличьте его сечение.")};
-    } catch (const ui::NumberConversionError&) {
-        return {Expect::ConversionError, {}};
-    }
+// Known chains of tab 2, power unit first, with their verdicts.
+struct ChainCase {
+    std::vector<std::pair<QString, QString>> rows; // length, type
+    QString resistance;
+    Expect expect;
+    QString answer;
+};
+
+const std::vector<ChainCase>& chainCases() {
+    static const std::vector<ChainCase> cases = {
+        {{{"100", Ex}}, "10", Expect::Nothing, Acceptable},
+        {{{"500", Ex}, {"500", XX}}, "10", Expect::Nothing, Acceptable},
+        {{{"1000", Ex}, {"1000", Ex}, {"1000", Ex}}, "10", Expect::Nothing, NotAcceptable},
+        {{{"6500", XX}}, "10", Expect::Nothing, Acceptable},
+        {{{"6501", XX}}, "10", Expect::Nothing, NotAcceptable},
+        {{{"100", Ex}}, "-10", Expect::InputError, {}},
+        {{{"1,5", Ex}}, "", Expect::ConversionError, {}},
+    };
+    return cases;
 }
 
 // What the key filter lets through when the keys are typed into an empty field.
@@ -126,6 +117,8 @@ private Q_SLOTS:
 private:
     void showTab(int index);
     void clickExpecting(QPushButton* button, Expect expect);
+    // Clicks and closes a box if one opens; true when one did.
+    bool clickAnyOutcome(QPushButton* button);
     void verifyAgainst(const Model& model, int step);
 
     ui::TForm1& form() { return fixture_.window(); }
@@ -154,6 +147,12 @@ void LongSessionTest::clickExpecting(QPushButton* button, Expect expect) {
         QVERIFY(box->text != QStringLiteral("Ошибка ввода данных"));
         QCOMPARE(box->icon, QMessageBox::Critical);
     }
+}
+
+bool LongSessionTest::clickAnyOutcome(QPushButton* button) {
+    fixture_.boxes().expectBox();
+    driver::click(button);
+    return fixture_.boxes().takeBoxIfAny().has_value();
 }
 
 void LongSessionTest::verifyAgainst(const Model& m, int step) {
@@ -243,21 +242,55 @@ void LongSessionTest::randomSessionMatchesTheModel() {
                 m.rows.pop_back();
             }
             break;
-        case 7: { // calculate tab 1
+        case 7: { // tab 1, driven to a case of known answer
             showTab(0);
-            const auto [expect, answer] = lumpedAnswer(m);
-            clickExpecting(form().Button1, expect);
-            if (expect == Expect::Nothing) {
-                m.answer1 = answer;
+            const LumpedCase& c = lumpedCases()[chance(static_cast<int>(lumpedCases().size()))];
+            driver::pick(form().ComboBox1, c.count1);
+            driver::pick(form().ComboBox2, c.count2);
+            driver::repaste(form().Edit1, c.resistance);
+            m.count1 = c.count1;
+            m.count2 = c.count2;
+            m.edit1 = c.resistance;
+            clickExpecting(form().Button1, c.expect);
+            if (c.expect == Expect::Nothing) {
+                m.answer1 = c.answer;
             }
             break;
         }
-        case 8: { // calculate tab 2
+        case 8: { // tab 2
             showTab(1);
-            const auto [expect, answer] = chainAnswer(m);
-            clickExpecting(form().Button4, expect);
-            if (expect == Expect::Nothing) {
-                m.answer2 = answer;
+            if (m.rows.size() <= 3 && chance(2) == 0) {
+                // A short table is cleared and a chain of known verdict entered.
+                while (!m.rows.empty()) {
+                    driver::click(form().Button3);
+                    m.rows.pop_back();
+                }
+                const ChainCase& c = chainCases()[chance(static_cast<int>(chainCases().size()))];
+                for (const auto& [length, type] : c.rows) {
+                    driver::repaste(form().Edit2, length);
+                    driver::pick(form().ComboBox5, type);
+                    driver::click(form().Button2);
+                    m.rows.push_back({length, type});
+                }
+                m.edit2 = c.rows.back().first;
+                m.type = c.rows.back().second;
+                driver::repaste(form().Edit4, c.resistance);
+                m.edit4 = c.resistance;
+                clickExpecting(form().Button4, c.expect);
+                if (c.expect == Expect::Nothing) {
+                    m.answer2 = c.answer;
+                }
+            } else if (m.rows.empty()) {
+                clickExpecting(form().Button4, Expect::InputError);
+            } else {
+                // Any other chain: one of the two verdicts, or a box, and nothing else
+                // changes (checked after the step).
+                if (!clickAnyOutcome(form().Button4)) {
+                    const QString verdict = form().Label12->text();
+                    QVERIFY2(verdict == Acceptable || verdict == NotAcceptable,
+                             qPrintable(verdict));
+                    m.answer2 = verdict;
+                }
             }
             break;
         }

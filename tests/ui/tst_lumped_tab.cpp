@@ -1,9 +1,9 @@
 // Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
 
-#include "russian_text.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,15 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QString lengthLine(const QString& figure) {
-    return QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + ru(figure) +
-           QStringLiteral(" м");
-}
-
-const QString PowerExceeded = QStringLiteral(
-    "Допустимая мощность превышена! Уменьшите количество сигнализаторов или увеличьте сечение "
-    "кабеля");
 
 QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
@@ -69,30 +60,16 @@ void LumpedTabTest::answers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("red");
 
-    QTest::newRow("one Ex") << "1"
-                            << "0"
-                            << "10" << lengthLine("6 500,00") << false;
-    QTest::newRow("ten XX, search to 15 V") << "0"
-                                            << "10"
-                                            << "10" << lengthLine("525,00") << false;
-    QTest::newRow("72 W exactly") << "0"
-                                  << "24"
-                                  << "10" << lengthLine("0,00") << false;
-    QTest::newRow("75 W") << "0"
-                          << "25"
-                          << "10" << PowerExceeded << true;
-    QTest::newRow("decimal comma, extended entry") << "1"
-                                                   << "0"
-                                                   << "0,1" << lengthLine("650 000,00") << false;
-    QTest::newRow("stored float rounds down") << "2"
-                                              << "4"
-                                              << "8" << lengthLine("1 015,62") << false;
-    QTest::newRow("exact half") << "1"
-                                << "12"
-                                << "16" << lengthLine("265,63") << false;
-    QTest::newRow("eight significant digits") << "0"
-                                              << "1"
-                                              << "0,04" << lengthLine("1 083 333,40") << false;
+    // clang-format off
+    QTest::newRow("one Ex") << "1" << "0" << "10" << lengthLine("6 500,00") << false;
+    QTest::newRow("ten XX, search to 15 V") << "0" << "10" << "10" << lengthLine("525,00") << false;
+    QTest::newRow("72 W exactly") << "0" << "24" << "10" << lengthLine("0,00") << false;
+    QTest::newRow("75 W") << "0" << "25" << "10" << PowerExceeded << true;
+    QTest::newRow("decimal comma, extended entry") << "1" << "0" << "0,1" << lengthLine("650 000,00") << false;
+    QTest::newRow("stored float rounds down") << "2" << "4" << "8" << lengthLine("1 015,62") << false;
+    QTest::newRow("exact half") << "1" << "12" << "16" << lengthLine("265,63") << false;
+    QTest::newRow("eight significant digits") << "0" << "1" << "0,04" << lengthLine("1 083 333,40") << false;
+    // clang-format on
 }
 
 void LumpedTabTest::answers() {
@@ -113,21 +90,13 @@ void LumpedTabTest::refusalKeepsThePreviousAnswer_data() {
     QTest::addColumn<QString>("resistance");
     QTest::addColumn<bool>("pasted");
 
-    QTest::newRow("no sensor counted") << "0"
-                                       << "0"
-                                       << "10" << false;
-    QTest::newRow("zero resistance") << "1"
-                                     << "0"
-                                     << "0" << false;
-    QTest::newRow("zero resistance over the power limit") << "0"
-                                                          << "30"
-                                                          << "0" << false;
-    QTest::newRow("pasted negative resistance") << "1"
-                                                << "0"
-                                                << "-10" << true;
-    QTest::newRow("resistance too small for any length") << "1"
-                                                         << "0"
-                                                         << "1e-40" << true;
+    // clang-format off
+    QTest::newRow("no sensor counted") << "0" << "0" << "10" << false;
+    QTest::newRow("zero resistance") << "1" << "0" << "0" << false;
+    QTest::newRow("zero resistance over the power limit") << "0" << "30" << "0" << false;
+    QTest::newRow("pasted negative resistance") << "1" << "0" << "-10" << true;
+    QTest::newRow("resistance too small for any length") << "1" << "0" << "1e-40" << true;
+    // clang-format on
 }
 
 void LumpedTabTest::refusalKeepsThePreviousAnswer() {

@@ -134,7 +134,6 @@ void NumberTextTest::resistanceEntryKeepsExtendedPrecision() {
     // The entry 0,1 enters the product in extended precision; the double nearest 0.1
     // or the float nearest it would give other ohms per metre.
     QCOMPARE(ui::readResistancePerMetre(QStringLiteral("0,1")), static_cast<float>(0.1L * 0.001L));
-    QCOMPARE(ui::readExtended(QStringLiteral("0,1")), 0.1L);
     QCOMPARE(ui::readResistancePerMetre(QStringLiteral("10")), 0.01f);
     // A double that fits but whose ohms per metre does not fit a float.
     QVERIFY_THROWS_EXCEPTION(NumberConversionError,

@@ -5,8 +5,10 @@
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,11 +37,10 @@ private:
     void verifyRow(int row, const QString& length, const QString& type);
     ui::TForm1& form() { return fixture_.window(); }
     ui::StringGrid* grid() { return form().StringGrid1; }
+    // The one row shown selected, whole, as grid rows count (the header is row 0).
+    int selectedRow();
     WindowFixture fixture_;
 };
-
-const QString Ex = QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX");
-const QString XX = QStringLiteral("ЛУМ-7-XX");
 
 void SegmentTableTest::init() {
     fixture_.open();
@@ -67,7 +68,7 @@ void SegmentTableTest::rowsAreWrittenAsShown() {
     verifyRow(1, "100", Ex);
     verifyRow(2, "2,5", XX);
     QCOMPARE(form().Label8->text(), QStringLiteral("L3="));
-    QCOMPARE(grid()->selectedGridRow(), 2);
+    QCOMPARE(selectedRow(), 2);
     // Field and list keep their values, so the same segment can be added again.
     QCOMPARE(form().Edit2->text(), QStringLiteral("2,5"));
     QCOMPARE(form().ComboBox5->currentText(), XX);
@@ -96,7 +97,7 @@ void SegmentTableTest::tableKeepsFourRowsThenGrowsAndShrinks() {
         QCOMPARE(grid()->cell(column, 3), QString());
     }
     QCOMPARE(form().Label8->text(), QStringLiteral("L3="));
-    QCOMPARE(grid()->selectedGridRow(), 2);
+    QCOMPARE(selectedRow(), 2);
 }
 
 void SegmentTableTest::deleteRemovesTheLastRowWhicheverIsSelected() {
@@ -107,13 +108,13 @@ void SegmentTableTest::deleteRemovesTheLastRowWhicheverIsSelected() {
     grid()->scrollToTop();
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
                       grid()->visualRect(grid()->model()->index(1, 1)).center());
-    QCOMPARE(grid()->selectedGridRow(), 2);
+    QCOMPARE(selectedRow(), 2);
     remove();
     QCOMPARE(form().SegmentCount(), 4);
     QCOMPARE(grid()->gridRowCount(), 5);
     verifyRow(2, "2", Ex);
     verifyRow(4, "4", Ex);
-    QCOMPARE(grid()->selectedGridRow(), 4);
+    QCOMPARE(selectedRow(), 4);
 }
 
 void SegmentTableTest::deletingTheOnlyRowEmptiesIt() {
@@ -170,6 +171,14 @@ void SegmentTableTest::rowsSurviveSwitchingTabs() {
     form().TabSheet->setCurrentWidget(form().TabSheet2);
     verifyRow(1, "100", Ex);
     QCOMPARE(form().SegmentCount(), 1);
+}
+
+int SegmentTableTest::selectedRow() {
+    const QModelIndexList rows = grid()->selectionModel()->selectedRows();
+    if (rows.size() != 1) {
+        return -static_cast<int>(rows.size());
+    }
+    return rows.first().row() + 1;
 }
 
 UI_TEST_MAIN(SegmentTableTest)

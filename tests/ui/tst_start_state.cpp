@@ -2,6 +2,7 @@
 // places, the segment table's header and size, the tab order, nothing overlapping.
 
 #include "ui/string_grid.h"
+#include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
@@ -229,10 +230,15 @@ void StartStateTest::tabOrder() {
 }
 
 void StartStateTest::picturesAreOneBitLineArt() {
-    for (ui::WiringPictureView* picture : {form().Image2, form().Image3}) {
+    const std::pair<ui::WiringPictureView*, QImage> pictures[] = {
+        {form().Image2, ui::drawLumpedGroupPicture(1.0)},
+        {form().Image3, ui::drawChainPicture(1.0)},
+    };
+    for (const auto& [picture, image] : pictures) {
         form().TabSheet->setCurrentWidget(picture->parentWidget());
-        QTRY_VERIFY(!picture->image().isNull());
-        const QImage& image = picture->image();
+        // The control shows the drawing from its top-left corner, clipped.
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 image.copy(0, 0, 545, 217).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(image.format(), QImage::Format_Mono);
         QCOMPARE(image.deviceIndependentSize().toSize(), ui::WiringPictureSize);
         QCOMPARE(image.colorCount(), 2);

@@ -22,6 +22,11 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBox() {
     return std::exchange(seen_, std::nullopt);
 }
 
+std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBoxIfAny() {
+    armed_ = false;
+    return std::exchange(seen_, std::nullopt);
+}
+
 QStringList ModalBoxWatcher::failures() const {
     return unexpected_;
 }
@@ -43,7 +48,8 @@ void ModalBoxWatcher::poll() {
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    seen_ = Box{box->windowTitle(),   box->text(), box->detailedText(),
+                box->frameGeometry(), box->icon(), box->standardButtons()};
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

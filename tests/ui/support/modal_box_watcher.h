@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -16,6 +17,9 @@ public:
     struct Box {
         QString title;
         QString text;
+        QString details;
+        // Where the box stood when it was shown, in screen coordinates.
+        QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
     };
@@ -26,6 +30,8 @@ public:
     void expectBox();
     // What the expected box showed, once it has been closed; empty if none came.
     std::optional<Box> takeBox();
+    // The same for a box that may or may not have come: its absence is no failure.
+    std::optional<Box> takeBoxIfAny();
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
     QStringList failures() const;

@@ -1,0 +1,155 @@
+"""The program as a user has it on an X desktop: started as its own process, found on
+the accessibility bus, driven with the mouse and keyboard (xdotool) and read back
+through what the bus and the screen show.
+
+Run the scripts that use it on a virtual display with a private D-Bus session:
+    xvfb-run -a dbus-run-session -- python3 SCRIPT ..."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+from Xlib import X, display
+
+TITLE = "Программа для расчета длинны линии для ЛУМ-7"
+
+
+def wait_for(what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.1)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return " ".join(names)
+
+
+def announced(node):
+    """What a screen reader says for a control: its label's text, else its own name."""
+    return labels_of(node) or node.name
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+class Failures:
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+            print("FAIL:", message, flush=True)
+        return condition
+
+    def summary(self, cases):
+        failed = len(self.messages)
+        print("%d passed, %d failed" % (max(cases - failed, 0), failed))
+        return 1 if failed else 0
+
+
+class Program:
+    """The program started with the given environment on top of this one's."""
+
+    def __init__(self, path, **environment):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   QT_QPA_PLATFORM="xcb", **environment)
+        self.process = subprocess.Popen([path], env=env)
+        self.display = display.Display()
+        self.app = wait_for(self._find_app)
+        self.frame = None
+        if self.app is not None:
+            self.frame = wait_for(lambda: next(
+                (n for n in walk(self.app) if n.getRole() == pyatspi.ROLE_FRAME and n.name == TITLE),
+                None))
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "line-length":
+                return app
+        return None
+
+    def close(self):
+        self.process.terminate()
+        return self.process.wait(10)
+
+    def showing(self, role):
+        """The controls of a role on the page in view, in the order of the window."""
+        return [n for n in walk(self.frame)
+                if n.getRole() == role and n.getState().contains(pyatspi.STATE_SHOWING)]
+
+    def showing_named(self, role, name):
+        return [n for n in self.showing(role) if announced(n) == name]
+
+    def control(self, role, name):
+        found = self.showing_named(role, name)
+        if not found:
+            raise LookupError("no %s named %r in view" % (pyatspi.Role(role), name))
+        return found[0]
+
+    @staticmethod
+    def centre(node):
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def click(self, node):
+        x, y = self.centre(node)
+        xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def pick(self, combo, index, item):
+        """Opens the list with the mouse, steps to the index-th item with the keyboard
+        and waits until the list shows the item and its popup has gone."""
+        self.click(combo)
+        time.sleep(0.3)
+        xdotool("key", "Home", *(["Down"] * index), "Return")
+        shown = wait_for(lambda: combo.name == item, 5)
+        time.sleep(0.2)
+        return shown
+
+    def retype(self, field, text):
+        """Clicks into the field, empties it with backspaces and types the text."""
+        self.click(field)
+        xdotool("key", "End", *(["BackSpace"] * 16))
+        xdotool("type", "--delay", "20", text)
+        wait_for(lambda: field.queryText().getText(0, -1) == text, 5)
+        return field.queryText().getText(0, -1)
+
+    def press(self, button):
+        button.queryAction().doAction(0)
+
+    def switch_to(self, page_name):
+        self.click(self.control(pyatspi.ROLE_PAGE_TAB, page_name))
+        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 5)
+
+    def red_pixels(self, node):
+        """How many pixels of the control are drawn in a clearly red colour."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if box.width <= 0 or box.height <= 0:
+            return 0
+        image = self.display.screen().root.get_image(box.x, box.y, box.width, box.height,
+                                                     X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        red = 0
+        for i in range(0, len(data) - 3, 4):
+            b, g, r = data[i], data[i + 1], data[i + 2]
+            if r > 160 and g < 90 and b < 90:
+                red += 1
+        return red

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs one of the desktop test scripts on a virtual display with a private D-Bus
+# session, whose accessibility bus is started on demand.
+#   run_on_desktop.sh SCRIPT ARGUMENTS...
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+for tool in xvfb-run dbus-run-session xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)" >&2; exit 1; }
+done
+# Debian's own Python, which has the Debian packages' modules (python3-pyatspi).
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+script="$1"
+shift
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- "$python" "$here/$script" "$@"

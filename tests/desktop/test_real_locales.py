@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Both tabs of the real program, started as a user starts it in a desktop session
+of the given locale (LANG and LC_ALL in its environment), driven with the mouse and
+keyboard and read back from the accessibility bus and the screen.
+
+    xvfb-run -a dbus-run-session -- python3 test_real_locales.py PROGRAM LOCALE
+
+The same table of cases runs in every locale; only the separators differ."""
+
+import locale
+import sys
+import time
+
+import pyatspi
+
+from desktop_session import Failures, Program, announced, wait_for
+
+# What the program writes for these locales (Qt's own data): the decimal separator,
+# which the user also types, and the separator between groups of three digits.
+SEPARATORS = {
+    "ru_RU.UTF-8": (",", "\u00a0"),
+    "de_DE.UTF-8": (",", "."),
+    "en_US.UTF-8": (".", ","),
+}
+
+LENGTH = "Максимальная длина кабеля (Lmax) составит  %s м"
+POWER_EXCEEDED = ("Допустимая мощность превышена! Уменьшите количество сигнализаторов или "
+                  "увеличьте сечение кабеля")
+ACCEPTABLE = "Данный вариант подключения допустим"
+NOT_ACCEPTABLE = ("Недопустимый вариант подключения! Уменьшите длину кабеля или увеличьте его "
+                  "сечение.")
+ANSWERS = ("Максимальная длина", "Допустимая мощность", "Данный вариант", "Недопустимый")
+
+# Tab 1: Ex count, XX count, resistance as typed ("." is the locale's separator), and
+# the length written with " " for the group and "." for the decimal separator, or
+# None for the power-limit answer. Neighbouring answers differ, so that each is new.
+LUMPED = [
+    ("3", "2", "10", "1 083.33"),
+    ("1", "12", "16", "265.63"),  # the stored length is 265.625 exactly
+    ("1", "0", "0.1", "650 000.00"),
+    ("0", "25", "10", None),
+    ("2", "4", "8", "1 015.62"),
+    ("1", "0", "10", "6 500.00"),
+]
+EX, XX = 0, 1  # places in the type list
+TYPES = ("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX")
+# Tab 2: the rows, power unit first (length as typed, type), the resistance, and
+# whether the chain is acceptable.
+CHAINS = [
+    ([("1000", EX)] * 3, "10", False),
+    ([("500.0", EX), ("500", XX)], "10.0", True),
+]
+
+
+def localised(text, point, group=""):
+    return text.replace(" ", "\0").replace(".", point).replace("\0", group)
+
+
+def result_line(program):
+    return next((n for n in program.showing(pyatspi.ROLE_LABEL)
+                 if n.name.startswith(ANSWERS)), None)
+
+
+def read_answer(program, expected):
+    """The result line once it shows the expected answer, or what it shows instead."""
+    line = wait_for(lambda: (lambda n: n if n is not None and n.name == expected else None)(
+        result_line(program)), 10) or result_line(program)
+    return line, (line.name if line is not None else None)
+
+
+def check_colour(failures, program, line, red, what):
+    time.sleep(0.3)  # the label is painted after its text is set
+    pixels = program.red_pixels(line)
+    if red:
+        failures.check(pixels > 50, "%s: the answer is not drawn in red (%d red pixels)" % (what, pixels))
+    else:
+        failures.check(pixels == 0, "%s: the answer has %d red pixels" % (what, pixels))
+
+
+def main():
+    path, name = sys.argv[1], sys.argv[2]
+    failures = Failures()
+    point, group = SEPARATORS[name]
+    # The locale must exist on this machine: without it the C library would quietly
+    # run the program in the "C" locale, and the test would prove nothing.
+    try:
+        locale.setlocale(locale.LC_ALL, name)
+    except locale.Error:
+        failures.check(False, "the locale %s is not generated on this machine (locale-gen)" % name)
+        return failures.summary(0)
+    conventions = locale.localeconv()
+    if not failures.check(conventions["decimal_point"] == point,
+                          "the C library's decimal point in %s is %r, not %r"
+                          % (name, conventions["decimal_point"], point)):
+        return failures.summary(0)
+
+    program = Program(path, LANG=name, LC_ALL=name)
+    cases = len(LUMPED) + len(CHAINS)
+    try:
+        if not failures.check(program.frame is not None, "the window did not appear on the bus"):
+            return failures.summary(cases)
+
+        for n_ex, n_xx, resistance, length in LUMPED:
+            what = "%s Ex, %s XX at %s" % (n_ex, n_xx, resistance)
+            ex_list, xx_list = program.showing(pyatspi.ROLE_COMBO_BOX)
+            failures.check(program.pick(ex_list, int(n_ex), n_ex), "%s: the Ex list is not at %s" % (what, n_ex))
+            failures.check(program.pick(xx_list, int(n_xx), n_xx), "%s: the XX list is not at %s" % (what, n_xx))
+            typed = program.retype(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"),
+                                   localised(resistance, point))
+            failures.check(typed == localised(resistance, point),
+                           "%s: the field reads %r after typing" % (what, typed))
+            program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Рассчитать"))
+            expected = POWER_EXCEEDED if length is None else LENGTH % localised(length, point, group)
+            line, shown = read_answer(program, expected)
+            print("%s: %r" % (what, shown), flush=True)
+            if failures.check(shown == expected, "%s: the result line reads %r, not %r"
+                              % (what, shown, expected)):
+                check_colour(failures, program, line, length is None, what)
+
+        program.switch_to("Вриант2")
+        for rows, resistance, acceptable in CHAINS:
+            what = "chain %s at %s" % (rows, resistance)
+            for number, (length, kind) in enumerate(rows, start=1):
+                # The length field is named by its prompt, which names the next row.
+                length_field = program.control(pyatspi.ROLE_TEXT, "L%d=" % number)
+                program.retype(length_field, localised(length, point))
+                failures.check(program.pick(program.showing(pyatspi.ROLE_COMBO_BOX)[0], kind, TYPES[kind]),
+                               "%s: the type list is not at %s" % (what, TYPES[kind]))
+                program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Добавить"))
+                failures.check(wait_for(lambda: announced(length_field) == "L%d=" % (number + 1), 5),
+                               "%s: row %d was not added" % (what, number))
+            program.retype(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"),
+                           localised(resistance, point))
+            program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Расcчитать"))
+            expected = ACCEPTABLE if acceptable else NOT_ACCEPTABLE
+            line, shown = read_answer(program, expected)
+            print("%s: %r" % (what, shown), flush=True)
+            if failures.check(shown == expected, "%s: the verdict reads %r, not %r"
+                              % (what, shown, expected)):
+                check_colour(failures, program, line, not acceptable, what)
+            for number in range(len(rows), 0, -1):
+                program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Удалить"))
+                failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 5),
+                               "%s: row %d was not deleted" % (what, number))
+    finally:
+        status = program.close()
+    return failures.summary(cases)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
