@@ -73,32 +73,21 @@ void KeyFilterTest::typing_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("ru digits and comma") << Russian << "12,5"
-                                         << "12,5";
-    QTest::newRow("ru second comma refused") << Russian << "1,2,5"
-                                             << "1,25";
-    QTest::newRow("ru point refused") << Russian << "1.5"
-                                      << "15";
-    QTest::newRow("ru leading comma") << Russian << ",5"
-                                      << ",5";
-    QTest::newRow("en digits and point") << English << "12.5"
-                                         << "12.5";
-    QTest::newRow("en second point refused") << English << "1.2.5"
-                                             << "1.25";
-    QTest::newRow("en comma refused") << English << "1,000"
-                                      << "1000";
-    QTest::newRow("signs refused") << Russian << "-1+2"
-                                   << "12";
-    QTest::newRow("space refused") << Russian << "1 2"
-                                   << "12";
-    QTest::newRow("letters refused") << Russian << "1eжx2"
-                                     << "12";
-    QTest::newRow("Enter refused") << Russian << "1\r"
-                                   << "1";
-    QTest::newRow("backspace works") << Russian << "123\b\b4"
-                                     << "14";
-    QTest::newRow("separator again after backspace") << Russian << "1,\b,5"
-                                                     << "1,5";
+    // clang-format off
+    QTest::newRow("ru digits and comma") << Russian << "12,5" << "12,5";
+    QTest::newRow("ru second comma refused") << Russian << "1,2,5" << "1,25";
+    QTest::newRow("ru point refused") << Russian << "1.5" << "15";
+    QTest::newRow("ru leading comma") << Russian << ",5" << ",5";
+    QTest::newRow("en digits and point") << English << "12.5" << "12.5";
+    QTest::newRow("en second point refused") << English << "1.2.5" << "1.25";
+    QTest::newRow("en comma refused") << English << "1,000" << "1000";
+    QTest::newRow("signs refused") << Russian << "-1+2" << "12";
+    QTest::newRow("space refused") << Russian << "1 2" << "12";
+    QTest::newRow("letters refused") << Russian << "1eжx2" << "12";
+    QTest::newRow("Enter refused") << Russian << "1\r" << "1";
+    QTest::newRow("backspace works") << Russian << "123\b\b4" << "14";
+    QTest::newRow("separator again after backspace") << Russian << "1,\b,5" << "1,5";
+    // clang-format on
 }
 
 void KeyFilterTest::typing() {
