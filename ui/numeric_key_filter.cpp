@@ -50,12 +50,10 @@ bool isDigit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
 }
 
-} // namespace
-
-NumericKeyFilter::NumericKeyFilter(QObject* parent) : QObject(parent) {}
-
-QString NumericKeyFilter::admitted(const QString& typed, const QString& fieldText,
-                                   const QLocale& locale) {
+// The part of typed text that may go into a field that now holds fieldText, judged
+// character by character: digits, and the separator while the field and what went
+// before it hold none.
+QString admitted(const QString& typed, const QString& fieldText, const QLocale& locale) {
     const QString separator = locale.decimalPoint();
     bool separatorTaken = fieldText.contains(separator);
     QString kept;
@@ -70,7 +68,7 @@ QString NumericKeyFilter::admitted(const QString& typed, const QString& fieldTex
     return kept;
 }
 
-bool NumericKeyFilter::passesUnjudged(const QKeyEvent& key) {
+bool passesUnjudged(const QKeyEvent& key) {
     // Tab and Backtab move the focus on; the field never sees them as text.
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         return true;
@@ -80,7 +78,7 @@ bool NumericKeyFilter::passesUnjudged(const QKeyEvent& key) {
         [&key](QKeySequence::StandardKey shortcut) { return key.matches(shortcut); });
 }
 
-bool NumericKeyFilter::filterKeyPress(const QLineEdit& field, const QKeyEvent& key) {
+bool filterKeyPress(const QLineEdit& field, const QKeyEvent& key) {
     if (key.text().isEmpty() || passesUnjudged(key)) {
         return false;
     }
@@ -93,7 +91,7 @@ bool NumericKeyFilter::filterKeyPress(const QLineEdit& field, const QKeyEvent& k
     return admitted(key.text(), field.text(), QLocale()) != key.text();
 }
 
-bool NumericKeyFilter::filterInputMethod(QLineEdit& field, const QInputMethodEvent& input) {
+bool filterInputMethod(QLineEdit& field, const QInputMethodEvent& input) {
     const QString commit = admitted(input.commitString(), field.text(), QLocale());
     // Text still being composed is shown in the field; a composition that is not a
     // number is not shown at all.
@@ -119,6 +117,10 @@ bool NumericKeyFilter::filterInputMethod(QLineEdit& field, const QInputMethodEve
     QCoreApplication::sendEvent(&field, &judged);
     return true;
 }
+
+} // namespace
+
+NumericKeyFilter::NumericKeyFilter(QObject* parent) : QObject(parent) {}
 
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* field = qobject_cast<QLineEdit*>(watched);

@@ -9,11 +9,6 @@
 
 #include <QObject>
 
-class QInputMethodEvent;
-class QKeyEvent;
-class QLineEdit;
-class QLocale;
-
 namespace ui {
 
 class NumericKeyFilter : public QObject {
@@ -22,18 +17,8 @@ class NumericKeyFilter : public QObject {
 public:
     explicit NumericKeyFilter(QObject* parent = nullptr);
 
-    // The part of typed text that may go into a field that now holds fieldText,
-    // judged character by character: digits, and the separator while the field and
-    // what went before it hold none.
-    static QString admitted(const QString& typed, const QString& fieldText, const QLocale& locale);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    static bool passesUnjudged(const QKeyEvent& key);
-    static bool filterKeyPress(const QLineEdit& field, const QKeyEvent& key);
-    static bool filterInputMethod(QLineEdit& field, const QInputMethodEvent& input);
 };
 
 } // namespace ui

@@ -26,8 +26,8 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace
-
+// The red that a broken limit is shown in over the given background: pure red
+// where it stands out from it, lighter on a dark one until it reads as text should.
 QColor warningRed(const QColor& background) {
     const QColor red(Qt::red);
     // On a light background red is kept as it is: it is the colour the users know
@@ -48,6 +48,8 @@ QColor warningRed(const QColor& background) {
     }
     return QColor(255, 255, 255);
 }
+
+} // namespace
 
 void showAnswer(QLabel* line, const QString& text, Answer answer) {
     // The red goes into the label's own style sheet: a palette colour would yield to
