@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -46,8 +47,11 @@ void lumped(FuzzedDataProvider& input) {
     if (const auto* length = std::get_if<calc::MaximumLength>(&outcome)) {
         require(std::isfinite(length->metres) && length->metres >= 0.0f);
     } else if (std::holds_alternative<calc::Refusal>(outcome)) {
-        // Only a cable of (next to) no resistance has no longest length.
-        require(r < 1e-30f);
+        // Only a cable without resistance, or a length beyond any float, is refused:
+        // at most 26 V drop at a current of at least P / 36 V bound the length.
+        const long double power = 2.0L * nEx + 3.0L * nXX;
+        const long double longest = (1.0L / (2.0L * r)) * (26.0L * 36.0L / power);
+        require(r == 0.0f || longest >= 0.99L * std::numeric_limits<float>::max());
     }
 }
 

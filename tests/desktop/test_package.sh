@@ -41,7 +41,9 @@ if grep -qE '^[EW]:' <<<"$appstream"; then echo "$appstream"; fail "metainfo has
 
 title="Программа для расчета длинны линии для ЛУМ-7"
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# A desktop session has its own session bus; without one the toolkit's D-Bus client
+# goes looking for whatever bus it can find on the machine.
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     "$1" & app=$!
     "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
     wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" || status=$?
