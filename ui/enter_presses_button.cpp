@@ -25,7 +25,11 @@ bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {
     if (button == nullptr || !enter || modifiers != Qt::NoModifier || !button->hasFocus()) {
         return false;
     }
-    button->click();
+    // Held down, the key presses once, as Space does: a held Enter must not add a row
+    // at every repeat.
+    if (!key->isAutoRepeat()) {
+        button->click();
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ private Q_SLOTS:
 
     void pressesTheFocusedButton_data();
     void pressesTheFocusedButton();
+    void heldEnterPressesOnce();
     void pressesNoButtonFromElsewhere_data();
     void pressesNoButtonFromElsewhere();
 
@@ -109,6 +111,23 @@ void EnterKeyTest::pressesTheFocusedButton() {
     default:
         QVERIFY(!form().Label12->text().isEmpty());
     }
+}
+
+void EnterKeyTest::heldEnterPressesOnce() {
+    form().Edit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form().Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form().Button2);
+    QSignalSpy clicks(form().Button2, &QPushButton::clicked);
+    // The first press, then the repeats the keyboard sends while the key is held.
+    QTest::keyPress(form().Button2, Qt::Key_Return);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        true);
+        QApplication::sendEvent(form().Button2, &again);
+    }
+    QTest::keyRelease(form().Button2, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(form().SegmentCount(), 2);
 }
 
 void EnterKeyTest::pressesNoButtonFromElsewhere_data() {
