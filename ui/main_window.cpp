@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/enter_presses_button.h"
 #include "ui/error_reporting.h"
 #include "ui/fonts.h"
 #include "ui/numeric_key_filter.h"
@@ -80,6 +81,7 @@ void TForm1::connectHandlers() {
     handle(Button2, &TForm1::Button2Click);
     handle(Button3, &TForm1::Button3Click);
     handle(Button4, &TForm1::Button4Click);
+    EnterPressesButton::install({Button1, Button2, Button3, Button4}, this);
 
     // One filter serves the three numeric fields; it reads the field it is given.
     NumericKeyFilter_ = new NumericKeyFilter(this);

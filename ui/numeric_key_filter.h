@@ -1,29 +1,24 @@
 #pragma once
 
 // The numeric fields take only digits, backspace and one decimal separator of the
-// user's locale from the keyboard. Keys that type nothing (arrows, Home, End,
-// Delete) and the standard editing shortcuts keep their usual meaning; pasted text
-// is not judged here, the conversion reports what it cannot read.
+// user's locale from the keyboard. A key press and an input method's commit (a
+// composed character, a dead key, an IME's text) are both typing and are judged
+// alike. Keys that type nothing (arrows, Home, End) and the toolkit's editing and
+// moving shortcuts keep their usual meaning; pasted text is not judged here, the
+// conversion reports what it cannot read.
 
 #include <QObject>
-
-class QKeyEvent;
-class QLocale;
 
 namespace ui {
 
 class NumericKeyFilter : public QObject {
-public:
-    using QObject::QObject;
+    Q_OBJECT
 
-    // Whether the typed character may go into a field that now holds fieldText.
-    static bool accepts(QChar typed, const QString& fieldText, const QLocale& locale);
+public:
+    explicit NumericKeyFilter(QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    static bool isEditingKey(const QKeyEvent& key);
 };
 
 } // namespace ui

@@ -1,18 +1,68 @@
 #include "ui/result_line.h"
 
-#include <QApplication>
+#include <QColor>
 #include <QLabel>
 #include <QPalette>
 
+#include <cmath>
+
 namespace ui {
+namespace {
+
+// The contrast that makes body text readable (WCAG 2 level AA).
+constexpr double ReadableContrast = 4.5;
+
+double relativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The red that a broken limit is shown in over the given background: pure red
+// where it stands out from it, lighter on a dark one until it reads as text should.
+QColor warningRed(const QColor& background) {
+    const QColor red(Qt::red);
+    // On a light background red is kept as it is: it is the colour the users know
+    // the warning by, and darkening it would not make it more of a warning.
+    if (relativeLuminance(background) >= relativeLuminance(red) ||
+        contrast(red, background) >= ReadableContrast) {
+        return red;
+    }
+    // Styles draw a tab's page somewhat lighter than the window behind it (Fusion by
+    // about a quarter on a dark palette); the red must read on either.
+    const QColor page = background.lighter(130);
+    for (int lift = 0; lift < 255; ++lift) {
+        const QColor lighter(255, lift, lift);
+        if (contrast(lighter, background) >= ReadableContrast &&
+            contrast(lighter, page) >= ReadableContrast) {
+            return lighter;
+        }
+    }
+    return QColor(255, 255, 255);
+}
+
+} // namespace
 
 void showAnswer(QLabel* line, const QString& text, Answer answer) {
-    QPalette palette = line->palette();
-    const QColor colour = answer == Answer::LimitBroken
-                              ? QColor(Qt::red)
-                              : QApplication::palette(line).color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText, colour);
-    line->setPalette(palette);
+    // The red goes into the label's own style sheet: a palette colour would yield to
+    // any style sheet the user gives the application (-stylesheet), and the red
+    // carries the meaning of the answer. A widget's own sheet wins over every
+    // inherited one. Without it the label takes the window-text colour of the
+    // desktop, or of the user's sheet, again.
+    if (answer == Answer::LimitBroken) {
+        const QColor red = warningRed(line->palette().color(QPalette::Window));
+        line->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(red.name()));
+    } else {
+        line->setStyleSheet(QString());
+    }
     line->setText(text);
     line->adjustSize();
 }

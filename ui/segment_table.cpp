@@ -1,4 +1,5 @@
 #include "calc/chain_check.h"
+#include "ui/condensed_font.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/string_grid.h"
@@ -16,7 +17,11 @@ constexpr int MinimumGridRows = 4;
 } // namespace
 
 void TForm1::showNextSegmentPrompt() {
-    Label8->setText(QStringLiteral("L%1=").arg(SegmentCount_ + 1));
+    const QString prompt = QStringLiteral("L%1=").arg(SegmentCount_ + 1);
+    // "L100=" and "L101=" are set narrower so that they end before the field they name.
+    const int room = Edit2->x() - Label8->x() - 2;
+    Label8->setFont(condensedToFit(Label8->parentWidget()->font(), prompt, room));
+    Label8->setText(prompt);
     Label8->adjustSize();
 }
 
@@ -32,6 +37,7 @@ void TForm1::Button2Click() {
     }
     // The length goes in as typed; it is read as a number only by the chain check.
     StringGrid1->setCell(0, n, QString::number(n));
+    StringGrid1->fitCellText(0, n); // "100" in the narrow number column
     StringGrid1->setCell(1, n, Edit2->text());
     StringGrid1->setCell(2, n, ComboBox5->currentText());
     StringGrid1->selectGridRow(n);

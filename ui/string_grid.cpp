@@ -1,6 +1,9 @@
 #include "ui/string_grid.h"
 
+#include "ui/condensed_font.h"
+
 #include <QHeaderView>
+#include <QStyle>
 
 namespace ui {
 
@@ -46,6 +49,18 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     } else {
         setItem(row - 1, column, new QTableWidgetItem(text));
     }
+}
+
+void StringGrid::fitCellText(int column, int row) {
+    QTableWidgetItem* body = item(row - 1, column);
+    if (body == nullptr) {
+        return;
+    }
+    // The room Qt's item views leave the text: the cell less its grid line and a
+    // margin of the focus frame and one pixel on each side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = columnWidth(column) - (showGrid() ? 1 : 0) - 2 * margin;
+    body->setFont(condensedToFit(font(), body->text(), room));
 }
 
 void StringGrid::setColumnWidths(std::initializer_list<int> widths) {

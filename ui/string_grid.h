@@ -20,6 +20,9 @@ public:
 
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
+    // Sets a cell's text condensed when it would not fit its cell whole, so that it is
+    // not cut short; the table's own font otherwise.
+    void fitCellText(int column, int row);
 
     void setColumnWidths(std::initializer_list<int> widths);
     void setRowHeights(int height);

@@ -71,6 +71,11 @@ void drawCentredText(QPainter& painter, int centreX, int baselineY, const QStrin
     painter.drawText(QPoint(centreX - width / 2, baselineY), text);
 }
 
+void drawTextEndingAt(QPainter& painter, int rightX, int baselineY, const QString& text) {
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    painter.drawText(QPoint(rightX - width, baselineY), text);
+}
+
 } // namespace
 
 QImage drawLumpedGroupPicture(qreal devicePixelRatio) {
@@ -79,11 +84,12 @@ QImage drawLumpedGroupPicture(qreal devicePixelRatio) {
         drawPowerUnit(painter, unit);
 
         const int lineY = unit.center().y();
-        const QPoint fan(300, lineY);
+        // The cable ends two thirds of the way across, where it fans out to the group.
+        const QPoint fan(WiringPictureSize.width() * 2 / 3, lineY);
         drawThickLine(painter, QPoint(unit.right() + 1, lineY), fan);
         drawCentredText(painter, (unit.right() + fan.x()) / 2, lineY - 8, QStringLiteral("Lmax"));
 
-        const int sensorX = 332;
+        const int sensorX = fan.x() + 32;
         const QPoint sensors[] = {{sensorX, 30}, {sensorX, 66}, {sensorX, 190}};
         for (const QPoint& sensor : sensors) {
             painter.drawLine(fan, sensor - QPoint(SensorRadius, 0));
@@ -91,9 +97,11 @@ QImage drawLumpedGroupPicture(qreal devicePixelRatio) {
         }
         drawDots(painter, QPoint(sensorX, 112), QPoint(0, 14));
 
-        const int textX = sensorX + SensorRadius + 6;
-        painter.drawText(QPoint(textX, 27), QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-Ex-И-XX,"));
-        painter.drawText(QPoint(textX, 42), QStringLiteral("ЛУМ-7-XX"));
+        // The group's names stand to the left of the top circle, clear of the line to
+        // it: to its right they would run past the edge of the picture.
+        const int textRight = sensorX - SensorRadius - 10;
+        drawTextEndingAt(painter, textRight, 27, QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-Ex-И-XX,"));
+        drawTextEndingAt(painter, textRight, 42, QStringLiteral("ЛУМ-7-XX"));
     });
 }
 
@@ -121,6 +129,11 @@ QImage drawChainPicture(qreal devicePixelRatio) {
             drawSensor(painter, QPoint(x, lineY));
         }
 
+        // The labels in the window's own text size: at the picture's smaller one the
+        // one-bit "n" of "Ln" and "Cn" loses its arch and reads as a Cyrillic "п".
+        QFont labelFont = painter.font();
+        labelFont.setPixelSize(controlFont().pixelSize());
+        painter.setFont(labelFont);
         const int labelY = lineY - SensorRadius - 10;
         drawCentredText(painter, (unit.right() + cn) / 2, labelY, QStringLiteral("Ln"));
         drawCentredText(painter, cn, labelY, QStringLiteral("Cn"));

@@ -1,12 +1,16 @@
 // The three numeric fields take digits, backspace and one decimal separator of the
-// user's locale from the keyboard, and nothing else; editing keys keep working.
+// user's locale from the keyboard, and nothing else, whether a key types it or an
+// input method commits it; editing keys keep working.
 
 #include "ui_test_main.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QTabWidget>
 #include <QTest>
 
@@ -45,6 +49,11 @@ private Q_SLOTS:
     void separatorTestLooksAtTheWholeText();
     void editingKeysAndShortcutsWork();
     void separatorFollowsTheLocaleAtEachKey();
+    void inputMethodCommit_data();
+    void inputMethodCommit();
+    void compositionOfNoNumberIsNotShown();
+    void editingShortcutsActAsInAPlainField_data();
+    void editingShortcutsActAsInAPlainField();
 
 private:
     QList<QLineEdit*> fields() {
@@ -64,32 +73,21 @@ void KeyFilterTest::typing_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("ru digits and comma") << Russian << "12,5"
-                                         << "12,5";
-    QTest::newRow("ru second comma refused") << Russian << "1,2,5"
-                                             << "1,25";
-    QTest::newRow("ru point refused") << Russian << "1.5"
-                                      << "15";
-    QTest::newRow("ru leading comma") << Russian << ",5"
-                                      << ",5";
-    QTest::newRow("en digits and point") << English << "12.5"
-                                         << "12.5";
-    QTest::newRow("en second point refused") << English << "1.2.5"
-                                             << "1.25";
-    QTest::newRow("en comma refused") << English << "1,000"
-                                      << "1000";
-    QTest::newRow("signs refused") << Russian << "-1+2"
-                                   << "12";
-    QTest::newRow("space refused") << Russian << "1 2"
-                                   << "12";
-    QTest::newRow("letters refused") << Russian << "1eжx2"
-                                     << "12";
-    QTest::newRow("Enter refused") << Russian << "1\r"
-                                   << "1";
-    QTest::newRow("backspace works") << Russian << "123\b\b4"
-                                     << "14";
-    QTest::newRow("separator again after backspace") << Russian << "1,\b,5"
-                                                     << "1,5";
+    // clang-format off
+    QTest::newRow("ru digits and comma") << Russian << "12,5" << "12,5";
+    QTest::newRow("ru second comma refused") << Russian << "1,2,5" << "1,25";
+    QTest::newRow("ru point refused") << Russian << "1.5" << "15";
+    QTest::newRow("ru leading comma") << Russian << ",5" << ",5";
+    QTest::newRow("en digits and point") << English << "12.5" << "12.5";
+    QTest::newRow("en second point refused") << English << "1.2.5" << "1.25";
+    QTest::newRow("en comma refused") << English << "1,000" << "1000";
+    QTest::newRow("signs refused") << Russian << "-1+2" << "12";
+    QTest::newRow("space refused") << Russian << "1 2" << "12";
+    QTest::newRow("letters refused") << Russian << "1eжx2" << "12";
+    QTest::newRow("Enter refused") << Russian << "1\r" << "1";
+    QTest::newRow("backspace works") << Russian << "123\b\b4" << "14";
+    QTest::newRow("separator again after backspace") << Russian << "1,\b,5" << "1,5";
+    // clang-format on
 }
 
 void KeyFilterTest::typing() {
@@ -157,6 +155,136 @@ void KeyFilterTest::separatorFollowsTheLocaleAtEachKey() {
     typeKeys(field, ".5");
     // The comma typed before is not the English separator, so one point still passes.
     QCOMPARE(field->text(), QStringLiteral("1,.5"));
+}
+
+// What an input method sends to the focused field when the user finishes composing:
+// X11 compose sequences, dead keys, IBus, Fcitx and the Windows IME all arrive so.
+void commit(const QString& text, int replaceFrom = 0, int replaceLength = 0) {
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+}
+
+void KeyFilterTest::inputMethodCommit_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("keys");   // typed first
+    QTest::addColumn<QString>("commit"); // then committed
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("dead circumflex 2: superscript two") << Russian << "1,5" << "²" << "1,5";
+    QTest::newRow("dead acute space: acute accent") << Russian << "1,5" << "´" << "1,5";
+    QTest::newRow("dead acute space: apostrophe") << Russian << "1,5" << "'" << "1,5";
+    QTest::newRow("dead diaeresis space: quote") << Russian << "1,5" << "\"" << "1,5";
+    QTest::newRow("compose - - .: en dash") << Russian << "1" << "–" << "1";
+    QTest::newRow("compose 1 2: one half") << Russian << "1" << "½" << "1";
+    QTest::newRow("full-width digit") << Russian << "1" << "２" << "1";
+    QTest::newRow("Arabic-Indic digit") << Russian << "1" << "٣" << "1";
+    QTest::newRow("IME digits") << Russian << "1" << "25" << "125";
+    QTest::newRow("IME number, comma") << Russian << "" << "2,5" << "2,5";
+    QTest::newRow("IME number, second comma dropped") << Russian << "1,5" << "2,5" << "1,525";
+    QTest::newRow("IME number, two commas") << Russian << "" << "1,2,5" << "1,25";
+    QTest::newRow("IME point refused in ru") << Russian << "" << "2.5" << "25";
+    QTest::newRow("IME point taken in en") << English << "1" << ".5" << "1.5";
+    QTest::newRow("IME signs and letters dropped") << Russian << "" << "-1e+2ж" << "12";
+    // clang-format on
+}
+
+void KeyFilterTest::inputMethodCommit() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+    fixture_.open(locale);
+    for (QLineEdit* field : fields()) {
+        empty(field);
+        typeKeys(field, keys);
+        QCOMPARE(QGuiApplication::focusObject(), field);
+        ::commit(commit);
+        QCOMPARE(field->text(), text);
+    }
+}
+
+void KeyFilterTest::compositionOfNoNumberIsNotShown() {
+    fixture_.open(Russian);
+    QApplication::setCursorFlashTime(0); // a steady cursor, so pictures compare
+    QLineEdit* field = fixture_.window().Edit1;
+    empty(field);
+    typeKeys(field, "1");
+    const QImage before = field->grab().toImage();
+    const auto compose = [](const QString& preedit) {
+        QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::Cursor, int(preedit.size()), 1}};
+        QInputMethodEvent event(preedit, attributes);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    };
+    compose(QStringLiteral("^"));
+    QCOMPARE(field->grab().toImage(), before);
+    compose(QStringLiteral("5"));
+    QVERIFY(field->grab().toImage() != before); // a digit being composed shows
+    compose(QString());
+    ::commit(QStringLiteral("²"));
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    QCOMPARE(field->grab().toImage(), before);
+}
+
+void KeyFilterTest::editingShortcutsActAsInAPlainField_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    // Every binding this platform gives to any of the toolkit's standard keys: what a
+    // line edit does with them, the filtered field does too, and what it ignores
+    // changes nothing there either.
+    const QMetaEnum names = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < names.keyCount(); ++i) {
+        const auto shortcut = QKeySequence::StandardKey(names.value(i));
+        for (const QKeySequence& binding : QKeySequence::keyBindings(shortcut)) {
+            QTest::addRow("%s %s", names.key(i), qPrintable(binding.toString())) << binding[0];
+        }
+    }
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        // The binding X11 users know from their terminals, absent on other platforms.
+        QVERIFY(QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine)
+                    .contains(QKeySequence(Qt::CTRL | Qt::Key_K)));
+    }
+}
+
+void KeyFilterTest::editingShortcutsActAsInAPlainField() {
+    QFETCH(QKeyCombination, keys);
+    fixture_.open(Russian);
+    // A field without the filter, in the same state, shows what the keys should do.
+    QLineEdit plain(fixture_.window().v1);
+    plain.setGeometry(0, 0, 100, 28);
+    plain.show();
+    struct State {
+        QString text;
+        int cursor;
+        QString selected;
+        QString clipboard;
+        bool operator==(const State&) const = default;
+    };
+    // Typed last, so that there is something to undo; then "2," selected.
+    const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
+    const auto press = [&](QLineEdit* field) {
+        // Ctrl+Tab goes on to the page control, which turns the page.
+        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
+        field->setFocus();
+        field->setText(QStringLiteral("12,5"));
+        QTest::keyClicks(field, QStringLiteral("7"));
+        field->setSelection(1, 2);
+        QApplication::clipboard()->setText(start.clipboard);
+        QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+        return State{field->text(), field->cursorPosition(), field->selectedText(),
+                     QApplication::clipboard()->text()};
+    };
+    for (QLineEdit* field : fields()) {
+        plain.setParent(field->parentWidget());
+        plain.show();
+        const State expected = press(&plain);
+        const State seen = press(field);
+        QCOMPARE(seen.text, expected.text);
+        QCOMPARE(seen.cursor, expected.cursor);
+        QCOMPARE(seen.selected, expected.selected);
+        QCOMPARE(seen.clipboard, expected.clipboard);
+    }
 }
 
 UI_TEST_MAIN(KeyFilterTest)

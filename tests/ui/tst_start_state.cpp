@@ -5,6 +5,7 @@
 #include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
+#include "window_driver.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -146,13 +148,24 @@ void StartStateTest::segmentTableHeaderAndSize() {
 
 void StartStateTest::noLabelRunsIntoAnotherControl_data() {
     QTest::addColumn<int>("page");
-    QTest::newRow("Вариант1") << 0;
-    QTest::newRow("Вриант2") << 1;
+    QTest::addColumn<int>("adds"); // segments added first: the prompt and numbers grow
+    QTest::newRow("Вариант1") << 0 << 0;
+    QTest::newRow("Вриант2") << 1 << 0;
+    QTest::newRow("Вриант2, L100= and row 99") << 1 << 99;
+    QTest::newRow("Вриант2, L101= and row 100") << 1 << 100;
 }
 
 void StartStateTest::noLabelRunsIntoAnotherControl() {
     QFETCH(int, page);
+    QFETCH(int, adds);
     form().TabSheet->setCurrentIndex(page);
+    if (adds > 0) {
+        driver::retype(form().Edit2, QStringLiteral("1"));
+        for (int i = 0; i < adds; ++i) {
+            driver::click(form().Button2);
+        }
+        QCOMPARE(form().Label8->text(), QStringLiteral("L%1=").arg(adds + 1));
+    }
     QWidget* sheet = form().TabSheet->widget(page);
     const QList<QWidget*> controls = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
@@ -169,6 +182,24 @@ void StartStateTest::noLabelRunsIntoAnotherControl() {
                                     other->objectName()));
             }
         }
+    }
+
+    // Every row number is shown whole, not cut short with an ellipsis: it fits the
+    // room Qt's item views leave the text (the cell less its grid line and margins).
+    ui::StringGrid* grid = form().StringGrid1;
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int room = grid->columnWidth(0) - 1 - 2 * margin;
+    for (int row = 1; row <= adds; ++row) {
+        const QTableWidgetItem* number = grid->item(row - 1, 0);
+        QCOMPARE(number->text(), QString::number(row));
+        // The font the view draws the cell in: its own, or else the table's.
+        const QVariant own = number->data(Qt::FontRole);
+        const QFont font = own.isValid() ? own.value<QFont>() : grid->font();
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(number->text()) <= room,
+                 qPrintable(QStringLiteral("row %1 is cut").arg(row)));
+        // Condensed only where it must be: the rows up to 99 keep the table's font.
+        const bool condensed = font.stretch() != QFont::Unstretched && font.stretch() != 0;
+        QCOMPARE(condensed, row >= 100);
     }
 }
 
