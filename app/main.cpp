@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));
+        // Outlives the window, for the box that reports a failure.
+        const ui::ToolkitTranslations translations;
         try {
-            ui::installToolkitTranslations(application);
             ui::TForm1 Form1;
             Form1.show();
             QApplication::exec();

@@ -1,12 +1,19 @@
-// Start-up of the window against a bare Qt window: starts each probe in turn, times
-// from the spawn to its first paint, and prints the medians, the resident memory
-// then, and the ratios.  line-length-startup WINDOW_PROBE BARE_PROBE [RUNS]
+// Start-up of the program against a bare Qt window, as a user starts it: on an X
+// server of its own, from exec until the server maps the program's top-level window.
+// The two are started in turn, pair after pair, and the ratio is taken per pair, so
+// that a change in the machine's load touches both alike.
+//     line-length-startup PROGRAM BARE_WINDOW [PAIRS]
+// The programs inherit the environment (locale, accessibility settings).
+
+#include "virtual_display.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -17,9 +24,20 @@ extern char** environ;
 
 namespace {
 
+// Memory is read this long after the map, when the window has painted itself.
+constexpr int SettleMs = 300;
+constexpr int TimeoutMs = 20000;
+
+struct Memory {
+    long rssKiB = 0;
+    long pssKiB = 0;
+};
+
 struct Sample {
-    double milliseconds = 0;
-    long residentKiB = 0;
+    double mapMs = 0;
+    double cpuMs = 0; // the program's processor time (all threads) until the map
+    Memory atMap;
+    Memory shown;
 };
 
 long long monotonicNs() {
@@ -28,77 +46,147 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool run(const char* probe, Sample& sample) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return false;
+long field(const std::string& file, const char* name) {
+    std::FILE* in = std::fopen(file.c_str(), "r");
+    if (in == nullptr) {
+        return 0;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(probe), nullptr};
-    pid_t child = 0;
-    const long long started = monotonicNs();
-    const int spawned = posix_spawn(&child, probe, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return false;
+    char line[256];
+    long value = 0;
+    const std::string prefix = std::string(name) + ":";
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+        if (std::string(line).rfind(prefix, 0) == 0) {
+            value = std::strtol(line + prefix.size(), nullptr, 10);
+            break;
+        }
     }
-    std::string line;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
-        line.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    long long shown = 0;
-    if (std::sscanf(line.c_str(), "shown %lld %ld", &shown, &sample.residentKiB) != 2) {
-        return false;
-    }
-    sample.milliseconds = static_cast<double>(shown - started) / 1e6;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::fclose(in);
+    return value;
 }
 
-template <typename T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+Memory memoryOf(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    return {field(proc + "/status", "VmRSS"), field(proc + "/smaps_rollup", "Pss")};
 }
+
+// Run time of every thread so far, from the scheduler's own accounting.
+double cpuMsOf(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    long long ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        if (std::FILE* in = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            long long run = 0;
+            if (std::fscanf(in, "%lld", &run) == 1) {
+                ns += run;
+            }
+            std::fclose(in);
+        }
+    }
+    closedir(dir);
+    return static_cast<double>(ns) / 1e6;
+}
+
+bool run(VirtualDisplay& display, const char* program, Sample& sample) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    pid_t child = 0;
+    const long long started = monotonicNs();
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
+        return false;
+    }
+    const xcb_window_t window = display.waitForTopLevelMap(TimeoutMs);
+    const long long mapped = monotonicNs();
+    bool ok = window != 0;
+    if (ok) {
+        sample.mapMs = static_cast<double>(mapped - started) / 1e6;
+        sample.cpuMs = cpuMsOf(child);
+        sample.atMap = memoryOf(child);
+        timespec settle{SettleMs / 1000, (SettleMs % 1000) * 1000000L};
+        nanosleep(&settle, nullptr);
+        sample.shown = memoryOf(child);
+    } else {
+        std::fprintf(stderr, "%s mapped no window\n", program);
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return ok && display.waitForDestruction(window, TimeoutMs);
+}
+
+template <typename T> double median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                      : (static_cast<double>(values[n / 2 - 1]) + values[n / 2]) / 2;
+}
+
+struct Column {
+    std::vector<double> program, bare, ratio;
+
+    void add(double p, double b) {
+        program.push_back(p);
+        bare.push_back(b);
+        ratio.push_back(p / b);
+    }
+    void print(const char* what, const char* unit, double scale) const {
+        const auto [low, high] = std::minmax_element(ratio.begin(), ratio.end());
+        std::printf("  %-24s %7.1f %-3s %7.1f %-3s  ratio %.2f (pairs %.2f-%.2f)\n", what,
+                    median(program) / scale, unit, median(bare) / scale, unit, median(ratio), *low,
+                    *high);
+    }
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WINDOW_PROBE BARE_PROBE [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [PAIRS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<double> windowMs, bareMs;
-    std::vector<long> windowKiB, bareKiB;
-    // Alternate the two, so that a change in the machine's load touches both alike.
-    for (int i = 0; i < runs; ++i) {
-        Sample window, bare;
-        if (!run(argv[1], window) || !run(argv[2], bare)) {
-            std::fprintf(stderr, "a probe did not report its window\n");
+    const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    VirtualDisplay display;
+    if (!display.ready()) {
+        return 1;
+    }
+    Column map, cpu, rssAtMap, rss, pss;
+    // One pair first, unmeasured, so that both start from a warm file cache.
+    for (int i = -1; i < pairs; ++i) {
+        Sample program, bare;
+        // Each goes first in every other pair.
+        const bool programFirst = i % 2 == 0;
+        const bool ok = programFirst
+                            ? run(display, argv[1], program) && run(display, argv[2], bare)
+                            : run(display, argv[2], bare) && run(display, argv[1], program);
+        if (!ok) {
             return 1;
         }
-        windowMs.push_back(window.milliseconds);
-        bareMs.push_back(bare.milliseconds);
-        windowKiB.push_back(window.residentKiB);
-        bareKiB.push_back(bare.residentKiB);
+        if (i < 0) {
+            continue;
+        }
+        map.add(program.mapMs, bare.mapMs);
+        cpu.add(program.cpuMs, bare.cpuMs);
+        rssAtMap.add(program.atMap.rssKiB, bare.atMap.rssKiB);
+        rss.add(program.shown.rssKiB, bare.shown.rssKiB);
+        pss.add(program.shown.pssKiB, bare.shown.pssKiB);
     }
-    const double tw = median(windowMs), tb = median(bareMs);
-    const long mw = median(windowKiB), mb = median(bareKiB);
-    std::printf("runs each:                 %d\n", runs);
-    std::printf("start to first paint:      line-length %.1f ms, bare window %.1f ms, ratio %.2f\n",
-                tw, tb, tw / tb);
-    std::printf("resident memory then:      line-length %ld KiB, bare window %ld KiB, ratio %.2f\n",
-                mw, mb, static_cast<double>(mw) / static_cast<double>(mb));
+    std::printf("  %d pairs, medians          program     bare window\n", pairs);
+    map.print("exec to window mapped", "ms", 1);
+    cpu.print("processor time to map", "ms", 1);
+    rssAtMap.print("resident at map", "MiB", 1024);
+    rss.print("resident once shown", "MiB", 1024);
+    pss.print("proportional once shown", "MiB", 1024);
     return 0;
 }

@@ -1,0 +1,141 @@
+#include "virtual_display.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <cstdlib>
+#include <ctime>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+long long monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay() {
+    int numberPipe[2];
+    if (pipe(numberPipe) != 0) {
+        return;
+    }
+    // The same screen as the desktop tests use; Xvfb writes its display number to the
+    // pipe once it accepts clients.
+    const std::string fd = std::to_string(numberPipe[1]);
+    const char* argv[] = {"Xvfb",   "-displayfd", fd.c_str(),  "-screen", "0",
+                          "1280x1024x24", "-nolisten", "tcp", "-noreset", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, numberPipe[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
+                                     const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(numberPipe[1]);
+    if (spawned != 0) {
+        server_ = -1;
+        close(numberPipe[0]);
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return;
+    }
+    std::string number;
+    char c = 0;
+    while (read(numberPipe[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(numberPipe[0]);
+    if (number.empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return;
+    }
+    const std::string display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        std::fprintf(stderr, "cannot connect to Xvfb on %s\n", display.c_str());
+        return;
+    }
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // Without a window manager the programs' windows are the root's children, and
+    // their creation, mapping and destruction are reported here.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t selected =
+        xcb_change_window_attributes_checked(connection, root_, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t* error = xcb_request_check(connection, selected)) {
+        std::free(error);
+        xcb_disconnect(connection);
+        return;
+    }
+    connection_ = connection;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+    }
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+bool VirtualDisplay::waitForEvent(int timeoutMs, xcb_generic_event_t*& event) {
+    const long long deadline = monotonicMs() + timeoutMs;
+    while ((event = xcb_poll_for_event(connection_)) == nullptr) {
+        if (xcb_connection_has_error(connection_)) {
+            return false;
+        }
+        const long long left = deadline - monotonicMs();
+        if (left <= 0) {
+            return false;
+        }
+        // Sleeps in the kernel until the server writes; no busy wait.
+        pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        ::poll(&readable, 1, static_cast<int>(left));
+    }
+    return true;
+}
+
+xcb_window_t VirtualDisplay::waitForTopLevelMap(int timeoutMs) {
+    xcb_generic_event_t* event = nullptr;
+    while (waitForEvent(timeoutMs, event)) {
+        xcb_window_t mapped = 0;
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            // Override-redirect windows (tooltips, menus) are not the program's window.
+            if (map->event == root_ && !map->override_redirect) {
+                mapped = map->window;
+            }
+        }
+        std::free(event);
+        if (mapped != 0) {
+            return mapped;
+        }
+    }
+    return 0;
+}
+
+bool VirtualDisplay::waitForDestruction(xcb_window_t window, int timeoutMs) {
+    xcb_generic_event_t* event = nullptr;
+    while (waitForEvent(timeoutMs, event)) {
+        bool destroyed = false;
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            destroyed = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window;
+        }
+        std::free(event);
+        if (destroyed) {
+            return true;
+        }
+    }
+    return false;
+}
