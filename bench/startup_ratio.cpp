@@ -1,10 +1,14 @@
 // Start-up of the program against a bare Qt window, as a user starts it: on an X
-// server of its own, from exec until the server maps the program's top-level window.
+// server of its own, from exec until the server maps the program's top-level window,
+// and until the program first draws into it.
 // The two are started in turn, pair after pair, and the ratio is taken per pair, so
 // that a change in the machine's load touches both alike.
-//     line-length-startup PROGRAM BARE_WINDOW [PAIRS]
-// The programs inherit the environment (locale, accessibility settings).
+//     line-length-startup [--wayland] PROGRAM BARE_WINDOW [PAIRS]
+// The programs inherit the environment (locale, accessibility settings). With
+// --wayland they run on a headless Wayland compositor instead, where a window's map
+// is its first frame.
 
+#include "headless_compositor.h"
 #include "virtual_display.h"
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -24,8 +29,6 @@ extern char** environ;
 
 namespace {
 
-// Memory is read this long after the map, when the window has painted itself.
-constexpr int SettleMs = 300;
 constexpr int TimeoutMs = 20000;
 
 struct Memory {
@@ -35,16 +38,10 @@ struct Memory {
 
 struct Sample {
     double mapMs = 0;
-    double cpuMs = 0; // the program's processor time (all threads) until the map
-    Memory atMap;
-    Memory shown;
+    double frameMs = 0;
+    double cpuMs = 0; // the program's processor time (all threads) until its first frame
+    Memory shown;     // at the first frame
 };
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 long field(const std::string& file, const char* name) {
     std::FILE* in = std::fopen(file.c_str(), "r");
@@ -93,7 +90,7 @@ double cpuMsOf(pid_t pid) {
     return static_cast<double>(ns) / 1e6;
 }
 
-bool run(VirtualDisplay& display, const char* program, Sample& sample) {
+bool run(Screen& screen, const char* program, Sample& sample) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -107,22 +104,19 @@ bool run(VirtualDisplay& display, const char* program, Sample& sample) {
         std::fprintf(stderr, "cannot start %s\n", program);
         return false;
     }
-    const xcb_window_t window = display.waitForTopLevelMap(TimeoutMs);
-    const long long mapped = monotonicNs();
-    bool ok = window != 0;
+    const Screen::Shown shown = screen.waitForShown(TimeoutMs);
+    const bool ok = shown.ok;
     if (ok) {
-        sample.mapMs = static_cast<double>(mapped - started) / 1e6;
+        sample.mapMs = static_cast<double>(shown.mappedNs - started) / 1e6;
+        sample.frameMs = static_cast<double>(shown.firstFrameNs - started) / 1e6;
         sample.cpuMs = cpuMsOf(child);
-        sample.atMap = memoryOf(child);
-        timespec settle{SettleMs / 1000, (SettleMs % 1000) * 1000000L};
-        nanosleep(&settle, nullptr);
         sample.shown = memoryOf(child);
     } else {
         std::fprintf(stderr, "%s mapped no window\n", program);
     }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    return ok && display.waitForDestruction(window, TimeoutMs);
+    return ok && screen.waitForGone(TimeoutMs);
 }
 
 template <typename T> double median(std::vector<T> values) {
@@ -151,25 +145,38 @@ struct Column {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool wayland = argc > 1 && std::string(argv[1]) == "--wayland";
+    if (wayland) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [PAIRS]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: line-length-startup [--wayland] PROGRAM BARE_WINDOW [PAIRS]\n");
         return 2;
     }
     const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    VirtualDisplay display;
-    if (!display.ready()) {
+    std::unique_ptr<Screen> screen;
+    if (wayland) {
+        unsetenv("DISPLAY");
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        screen = std::make_unique<HeadlessCompositor>();
+    } else {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        screen = std::make_unique<VirtualDisplay>();
+    }
+    if (!screen->ready()) {
         return 1;
     }
-    Column map, cpu, rssAtMap, rss, pss;
+    Column map, frame, cpu, rss, pss;
     // One pair first, unmeasured, so that both start from a warm file cache.
     for (int i = -1; i < pairs; ++i) {
         Sample program, bare;
         // Each goes first in every other pair.
         const bool programFirst = i % 2 == 0;
         const bool ok = programFirst
-                            ? run(display, argv[1], program) && run(display, argv[2], bare)
-                            : run(display, argv[2], bare) && run(display, argv[1], program);
+                            ? run(*screen, argv[1], program) && run(*screen, argv[2], bare)
+                            : run(*screen, argv[2], bare) && run(*screen, argv[1], program);
         if (!ok) {
             return 1;
         }
@@ -177,16 +184,18 @@ int main(int argc, char* argv[]) {
             continue;
         }
         map.add(program.mapMs, bare.mapMs);
+        frame.add(program.frameMs, bare.frameMs);
         cpu.add(program.cpuMs, bare.cpuMs);
-        rssAtMap.add(program.atMap.rssKiB, bare.atMap.rssKiB);
         rss.add(program.shown.rssKiB, bare.shown.rssKiB);
         pss.add(program.shown.pssKiB, bare.shown.pssKiB);
     }
     std::printf("  %d pairs, medians          program     bare window\n", pairs);
-    map.print("exec to window mapped", "ms", 1);
-    cpu.print("processor time to map", "ms", 1);
-    rssAtMap.print("resident at map", "MiB", 1024);
-    rss.print("resident once shown", "MiB", 1024);
-    pss.print("proportional once shown", "MiB", 1024);
+    if (!wayland) {
+        map.print("exec to window mapped", "ms", 1);
+    }
+    frame.print("exec to first frame", "ms", 1);
+    cpu.print("processor time to frame", "ms", 1);
+    rss.print("resident at first frame", "MiB", 1024);
+    pss.print("proportional, the same", "MiB", 1024);
     return 0;
 }

@@ -1,27 +1,18 @@
 #include "virtual_display.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 
 extern char** environ;
-
-namespace {
-
-long long monotonicMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-} // namespace
 
 VirtualDisplay::VirtualDisplay() {
     int numberPipe[2];
@@ -31,14 +22,14 @@ VirtualDisplay::VirtualDisplay() {
     // The same screen as the desktop tests use; Xvfb writes its display number to the
     // pipe once it accepts clients.
     const std::string fd = std::to_string(numberPipe[1]);
-    const char* argv[] = {"Xvfb",   "-displayfd", fd.c_str(),  "-screen", "0",
-                          "1280x1024x24", "-nolisten", "tcp", "-noreset", nullptr};
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, numberPipe[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
-                                     const_cast<char* const*>(argv), environ);
+    const int spawned =
+        posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(numberPipe[1]);
     if (spawned != 0) {
@@ -76,6 +67,19 @@ VirtualDisplay::VirtualDisplay() {
         xcb_disconnect(connection);
         return;
     }
+    // Damage tells when a program first draws into its window, which is when the
+    // window shows its contents rather than nothing.
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (damage == nullptr || !damage->present) {
+        std::fprintf(stderr, "the X server has no Damage extension\n");
+        xcb_disconnect(connection);
+        return;
+    }
+    damageEvent_ = damage->first_event;
+    std::free(xcb_damage_query_version_reply(
+        connection,
+        xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
     connection_ = connection;
 }
 
@@ -89,48 +93,65 @@ VirtualDisplay::~VirtualDisplay() {
     }
 }
 
-bool VirtualDisplay::waitForEvent(int timeoutMs, xcb_generic_event_t*& event) {
-    const long long deadline = monotonicMs() + timeoutMs;
+bool VirtualDisplay::waitForEvent(long long deadlineNs, xcb_generic_event_t*& event) {
     while ((event = xcb_poll_for_event(connection_)) == nullptr) {
         if (xcb_connection_has_error(connection_)) {
             return false;
         }
-        const long long left = deadline - monotonicMs();
-        if (left <= 0) {
+        const long long leftMs = (deadlineNs - monotonicNs()) / 1000000;
+        if (leftMs <= 0) {
             return false;
         }
         // Sleeps in the kernel until the server writes; no busy wait.
         pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        ::poll(&readable, 1, static_cast<int>(left));
+        ::poll(&readable, 1, static_cast<int>(leftMs));
     }
     return true;
 }
 
-xcb_window_t VirtualDisplay::waitForTopLevelMap(int timeoutMs) {
+Screen::Shown VirtualDisplay::waitForShown(int timeoutMs) {
+    const long long deadline = monotonicNs() + timeoutMs * 1000000LL;
+    Shown shown;
+    xcb_window_t window = 0;
     xcb_generic_event_t* event = nullptr;
-    while (waitForEvent(timeoutMs, event)) {
-        xcb_window_t mapped = 0;
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+    while ((window == 0 || shown.firstFrameNs == 0) && waitForEvent(deadline, event)) {
+        const long long now = monotonicNs();
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its creation, before anything can be drawn into it.
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (created->parent == root_ && !created->override_redirect) {
+                xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection_);
+            }
+        } else if (type == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             // Override-redirect windows (tooltips, menus) are not the program's window.
-            if (map->event == root_ && !map->override_redirect) {
-                mapped = map->window;
+            if (window == 0 && map->event == root_ && !map->override_redirect) {
+                window = map->window;
+                shown.mappedNs = now;
+            }
+        } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
+            const auto* drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (window != 0 && drawn->drawable == window) {
+                shown.firstFrameNs = now;
             }
         }
         std::free(event);
-        if (mapped != 0) {
-            return mapped;
-        }
     }
-    return 0;
+    shown.ok = shown.firstFrameNs != 0;
+    shown_ = window;
+    return shown;
 }
 
-bool VirtualDisplay::waitForDestruction(xcb_window_t window, int timeoutMs) {
+bool VirtualDisplay::waitForGone(int timeoutMs) {
+    const long long deadline = monotonicNs() + timeoutMs * 1000000LL;
     xcb_generic_event_t* event = nullptr;
-    while (waitForEvent(timeoutMs, event)) {
+    while (waitForEvent(deadline, event)) {
         bool destroyed = false;
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
-            destroyed = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window;
+            destroyed = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == shown_;
         }
         std::free(event);
         if (destroyed) {

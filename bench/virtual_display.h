@@ -1,34 +1,33 @@
 #pragma once
 
-// A private X server for the start-up measurement, and the one thing the measurement
-// needs from it: the moment a client's top-level window is mapped, as the server
-// reports it to a client watching the root window (no polling of the program).
+// A private X server: the map is reported to a client watching the root window, the
+// first frame by the Damage extension.
 
-#include <xcb/xcb.h>
+#include "screen.h"
 
 #include <sys/types.h>
+#include <xcb/xcb.h>
 
-class VirtualDisplay {
+class VirtualDisplay : public Screen {
 public:
     // Starts Xvfb on a free display number and connects to it; DISPLAY is set for the
     // programs started afterwards.
     VirtualDisplay();
-    ~VirtualDisplay();
+    ~VirtualDisplay() override;
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    bool ready() const { return connection_ != nullptr; }
-
-    // Waits for the next top-level window to be mapped and returns it; 0 after the
-    // timeout.
-    xcb_window_t waitForTopLevelMap(int timeoutMs);
-    // Waits until the window has been destroyed, as it is when its program ends.
-    bool waitForDestruction(xcb_window_t window, int timeoutMs);
+    bool ready() const override { return connection_ != nullptr; }
+    Shown waitForShown(int timeoutMs) override;
+    // Waits until the last window shown has been destroyed.
+    bool waitForGone(int timeoutMs) override;
 
 private:
-    bool waitForEvent(int timeoutMs, xcb_generic_event_t*& event);
+    bool waitForEvent(long long deadlineNs, xcb_generic_event_t*& event);
 
     pid_t server_ = -1;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
+    int damageEvent_ = 0;
+    xcb_window_t shown_ = 0;
 };
