@@ -2,16 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <poll.h>
 #include <regex>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 HeadlessCompositor::HeadlessCompositor() {
     char folder[] = "/tmp/line-length-bench-XXXXXX";
@@ -39,20 +35,11 @@ HeadlessCompositor::HeadlessCompositor() {
                           "--height=1024",
                           configOption.c_str(),
                           nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, logPipe[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, logPipe[0]);
     // The protocol log of the compositor's side: one line per request it receives.
     setenv("WAYLAND_DEBUG", "server", 1);
-    const int spawned = posix_spawnp(&server_, "weston", &actions, nullptr,
-                                     const_cast<char* const*>(argv), environ);
+    server_ = startProgram(argv, logPipe, STDERR_FILENO);
     unsetenv("WAYLAND_DEBUG");
-    posix_spawn_file_actions_destroy(&actions);
-    close(logPipe[1]);
-    if (spawned != 0) {
-        server_ = -1;
+    if (server_ < 0) {
         close(logPipe[0]);
         std::fprintf(stderr, "cannot start weston\n");
         return;
@@ -113,7 +100,8 @@ bool HeadlessCompositor::readLine(long long deadlineNs, std::string& line) {
 Screen::Shown HeadlessCompositor::waitForShown(int timeoutMs) {
     // A client's toplevel: its xdg_surface names the wl_surface, get_toplevel makes it
     // a window, and the surface's first commit after a buffer is attached maps it.
-    static const std::regex xdgSurface(R"(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
+    static const std::regex xdgSurface(
+        R"(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))");
     static const std::regex toplevel(R"(^\[[^\]]*\] xdg_surface@(\d+)\.get_toplevel\()");
     static const std::regex attach(R"(^\[[^\]]*\] wl_surface@(\d+)\.attach\(wl_buffer@)");
     static const std::regex commit(R"(^\[[^\]]*\] wl_surface@(\d+)\.commit\(\))");
@@ -141,17 +129,17 @@ Screen::Shown HeadlessCompositor::waitForShown(int timeoutMs) {
 }
 
 bool HeadlessCompositor::waitForGone(int timeoutMs) {
-    // The program has ended and its connection with it; what it sent before is read
+    // The program has ended, and its connection with it; what it sent before is read
     // off, so that the next program's log starts clean.
     const long long deadline = monotonicNs() + timeoutMs * 1000000LL;
     std::string line;
-    while (!pending_.empty() || [&] {
+    for (;;) {
         pollfd readable{log_, POLLIN, 0};
-        return ::poll(&readable, 1, 0) > 0;
-    }()) {
+        if (pending_.empty() && ::poll(&readable, 1, 0) <= 0) {
+            return true;
+        }
         if (!readLine(deadline, line)) {
             return false;
         }
     }
-    return true;
 }

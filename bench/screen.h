@@ -20,4 +20,12 @@ public:
     virtual bool waitForGone(int timeoutMs) = 0;
 };
 
+#include <sys/types.h>
+
 long long monotonicNs();
+
+// Starts a program (found on PATH when the name has no slash) with its standard output
+// and error sent to /dev/null, except that the write end of `pipe`, if given, is kept
+// open in it, as standard stream `pipeAs` when that is one. The parent's copy of the
+// write end is closed. -1 when the program cannot be started.
+pid_t startProgram(const char* const argv[], const int* pipe = nullptr, int pipeAs = -1);

@@ -3,16 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
-
-extern char** environ;
 
 VirtualDisplay::VirtualDisplay() {
     int numberPipe[2];
@@ -24,16 +20,8 @@ VirtualDisplay::VirtualDisplay() {
     const std::string fd = std::to_string(numberPipe[1]);
     const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
                           "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, numberPipe[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned =
-        posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(numberPipe[1]);
-    if (spawned != 0) {
-        server_ = -1;
+    server_ = startProgram(argv, numberPipe);
+    if (server_ < 0) {
         close(numberPipe[0]);
         std::fprintf(stderr, "cannot start Xvfb\n");
         return;
