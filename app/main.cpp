@@ -3,9 +3,9 @@
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
+#include "ui/window_icon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
         QApplication application(argc, argv);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));
+        QApplication::setWindowIcon(ui::windowIcon());
         // Outlives the window, for the box that reports a failure.
         const ui::ToolkitTranslations translations;
         try {
