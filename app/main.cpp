@@ -5,9 +5,9 @@
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
+#include "ui/window_icon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <memory>
 
@@ -19,9 +19,10 @@ int main(int argc, char* argv[]) {
         endOnSessionSignals(&application);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/line-length.png")));
+        QApplication::setWindowIcon(ui::windowIcon());
+        // Outlives the window, for the box that reports a failure.
+        const ui::ToolkitTranslations translations;
         try {
-            ui::installToolkitTranslations(application);
             ui::TForm1 Form1;
             Form1.show();
             QApplication::exec();

@@ -1,104 +1,191 @@
-// Start-up of the window against a bare Qt window: starts each probe in turn, times
-// from the spawn to its first paint, and prints the medians, the resident memory
-// then, and the ratios.  line-length-startup WINDOW_PROBE BARE_PROBE [RUNS]
+// Start-up of the program against a bare Qt window, as a user starts it: on an X
+// server of its own, from exec until the server maps the program's top-level window,
+// and until the program first draws into it.
+// The two are started in turn, pair after pair, and the ratio is taken per pair, so
+// that a change in the machine's load touches both alike.
+//     line-length-startup [--wayland] PROGRAM BARE_WINDOW [PAIRS]
+// The programs inherit the environment (locale, accessibility settings). With
+// --wayland they run on a headless Wayland compositor instead, where a window's map
+// is its first frame.
+
+#include "headless_compositor.h"
+#include "virtual_display.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
+#include <dirent.h>
+#include <memory>
+#include <signal.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct Sample {
-    double milliseconds = 0;
-    long residentKiB = 0;
+constexpr int TimeoutMs = 20000;
+
+struct Memory {
+    long rssKiB = 0;
+    long pssKiB = 0;
 };
 
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+struct Sample {
+    double mapMs = 0;
+    double frameMs = 0;
+    double cpuMs = 0; // the program's processor time (all threads) until its first frame
+    Memory shown;     // at the first frame
+};
+
+long field(const std::string& file, const char* name) {
+    std::FILE* in = std::fopen(file.c_str(), "r");
+    if (in == nullptr) {
+        return 0;
+    }
+    char line[256];
+    long value = 0;
+    const std::string prefix = std::string(name) + ":";
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+        if (std::string(line).rfind(prefix, 0) == 0) {
+            value = std::strtol(line + prefix.size(), nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(in);
+    return value;
 }
 
-bool run(const char* probe, Sample& sample) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return false;
+Memory memoryOf(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    return {field(proc + "/status", "VmRSS"), field(proc + "/smaps_rollup", "Pss")};
+}
+
+// Run time of every thread so far, from the scheduler's own accounting.
+double cpuMsOf(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) {
+        return 0;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(probe), nullptr};
-    pid_t child = 0;
+    long long ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        if (std::FILE* in = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            long long run = 0;
+            if (std::fscanf(in, "%lld", &run) == 1) {
+                ns += run;
+            }
+            std::fclose(in);
+        }
+    }
+    closedir(dir);
+    return static_cast<double>(ns) / 1e6;
+}
+
+bool run(Screen& screen, const char* program, Sample& sample) {
+    const char* argv[] = {program, nullptr};
     const long long started = monotonicNs();
-    const int spawned = posix_spawn(&child, probe, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
+    const pid_t child = startProgram(argv);
+    if (child < 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
         return false;
     }
-    std::string line;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
-        line.append(buffer, static_cast<std::size_t>(got));
+    const Screen::Shown shown = screen.waitForShown(TimeoutMs);
+    const bool ok = shown.ok;
+    if (ok) {
+        sample.mapMs = static_cast<double>(shown.mappedNs - started) / 1e6;
+        sample.frameMs = static_cast<double>(shown.firstFrameNs - started) / 1e6;
+        sample.cpuMs = cpuMsOf(child);
+        sample.shown = memoryOf(child);
+    } else {
+        std::fprintf(stderr, "%s mapped no window\n", program);
     }
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    long long shown = 0;
-    if (std::sscanf(line.c_str(), "shown %lld %ld", &shown, &sample.residentKiB) != 2) {
-        return false;
-    }
-    sample.milliseconds = static_cast<double>(shown - started) / 1e6;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return ok && screen.waitForGone(TimeoutMs);
 }
 
-template <typename T> T median(std::vector<T> values) {
+template <typename T> double median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                      : (static_cast<double>(values[n / 2 - 1]) + values[n / 2]) / 2;
 }
+
+struct Column {
+    std::vector<double> program, bare, ratio;
+
+    void add(double p, double b) {
+        program.push_back(p);
+        bare.push_back(b);
+        ratio.push_back(p / b);
+    }
+    void print(const char* what, const char* unit, double scale) const {
+        const auto [low, high] = std::minmax_element(ratio.begin(), ratio.end());
+        std::printf("  %-24s %7.1f %-3s %7.1f %-3s  ratio %.2f (pairs %.2f-%.2f)\n", what,
+                    median(program) / scale, unit, median(bare) / scale, unit, median(ratio), *low,
+                    *high);
+    }
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool wayland = argc > 1 && std::string(argv[1]) == "--wayland";
+    if (wayland) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WINDOW_PROBE BARE_PROBE [RUNS]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: line-length-startup [--wayland] PROGRAM BARE_WINDOW [PAIRS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<double> windowMs, bareMs;
-    std::vector<long> windowKiB, bareKiB;
-    // Alternate the two, so that a change in the machine's load touches both alike.
-    for (int i = 0; i < runs; ++i) {
-        Sample window, bare;
-        if (!run(argv[1], window) || !run(argv[2], bare)) {
-            std::fprintf(stderr, "a probe did not report its window\n");
+    const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    std::unique_ptr<Screen> screen;
+    if (wayland) {
+        unsetenv("DISPLAY");
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        screen = std::make_unique<HeadlessCompositor>();
+    } else {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        screen = std::make_unique<VirtualDisplay>();
+    }
+    if (!screen->ready()) {
+        return 1;
+    }
+    Column map, frame, cpu, rss, pss;
+    // One pair first, unmeasured, so that both start from a warm file cache.
+    for (int i = -1; i < pairs; ++i) {
+        Sample program, bare;
+        // Each goes first in every other pair.
+        const bool programFirst = i % 2 == 0;
+        const bool ok = programFirst
+                            ? run(*screen, argv[1], program) && run(*screen, argv[2], bare)
+                            : run(*screen, argv[2], bare) && run(*screen, argv[1], program);
+        if (!ok) {
             return 1;
         }
-        windowMs.push_back(window.milliseconds);
-        bareMs.push_back(bare.milliseconds);
-        windowKiB.push_back(window.residentKiB);
-        bareKiB.push_back(bare.residentKiB);
+        if (i < 0) {
+            continue;
+        }
+        map.add(program.mapMs, bare.mapMs);
+        frame.add(program.frameMs, bare.frameMs);
+        cpu.add(program.cpuMs, bare.cpuMs);
+        rss.add(program.shown.rssKiB, bare.shown.rssKiB);
+        pss.add(program.shown.pssKiB, bare.shown.pssKiB);
     }
-    const double tw = median(windowMs), tb = median(bareMs);
-    const long mw = median(windowKiB), mb = median(bareKiB);
-    std::printf("runs each:                 %d\n", runs);
-    std::printf("start to first paint:      line-length %.1f ms, bare window %.1f ms, ratio %.2f\n",
-                tw, tb, tw / tb);
-    std::printf("resident memory then:      line-length %ld KiB, bare window %ld KiB, ratio %.2f\n",
-                mw, mb, static_cast<double>(mw) / static_cast<double>(mb));
+    std::printf("  %d pairs, medians          program     bare window\n", pairs);
+    if (!wayland) {
+        map.print("exec to window mapped", "ms", 1);
+    }
+    frame.print("exec to first frame", "ms", 1);
+    cpu.print("processor time to frame", "ms", 1);
+    rss.print("resident at first frame", "MiB", 1024);
+    pss.print("proportional, the same", "MiB", 1024);
     return 0;
 }

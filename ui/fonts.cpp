@@ -6,14 +6,9 @@ namespace ui {
 namespace {
 
 QFont designFont(int pixelHeight) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(
-            QString::fromLatin1(DesignFontFamily),
-            {QString::fromLatin1(MetricCompatibleFamily), QStringLiteral("Arial")});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QString::fromLatin1(DesignFontFamily));
+    QFont font;
+    font.setFamilies({QString::fromLatin1(MetricCompatibleFamily),
+                      QString::fromLatin1(MetricCompatibleFallback)});
     // Pixel heights, as the design gives them, so that the fixed places hold on any dpi
     // setting; Qt still scales them on a high-density screen.
     font.setPixelSize(pixelHeight);

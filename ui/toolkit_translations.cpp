@@ -3,17 +3,19 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace ui {
 
-void installToolkitTranslations(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+ToolkitTranslations::ToolkitTranslations() {
+    if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
+        installed_ = QCoreApplication::installTranslator(&translator_);
+    }
+}
+
+ToolkitTranslations::~ToolkitTranslations() {
+    if (installed_) {
+        QCoreApplication::removeTranslator(&translator_);
     }
 }
 

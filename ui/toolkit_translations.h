@@ -1,12 +1,25 @@
 #pragma once
 
-class QCoreApplication;
-
-namespace ui {
-
 // Qt's own texts (standard buttons, the fields' context menus) in the user's
 // language, from the translations installed with Qt. Missing files leave them in
 // English; the program's own texts are Russian regardless.
-void installToolkitTranslations(QCoreApplication& application);
+
+#include <QTranslator>
+
+namespace ui {
+
+// Installed for as long as the object lives; make it after the application and
+// before the first window.
+class ToolkitTranslations {
+public:
+    ToolkitTranslations();
+    ~ToolkitTranslations();
+    ToolkitTranslations(const ToolkitTranslations&) = delete;
+    ToolkitTranslations& operator=(const ToolkitTranslations&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
 
 } // namespace ui

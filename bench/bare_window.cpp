@@ -1,13 +1,12 @@
-// The yardstick: a bare Qt window with one label, built the same way.
+// The yardstick: a bare Qt window with one label, of the program's window size.
 
-#include "startup_probe.h"
-
+#include <QApplication>
 #include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel window(QStringLiteral("Вариант1"));
-    FirstPaintReporter reporter(&window);
+    window.resize(929, 817);
     window.show();
     return QApplication::exec();
 }
