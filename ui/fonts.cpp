@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include "ui/bundled_fonts.h"
+
 #include <QStringList>
 
 namespace ui {
@@ -7,6 +9,7 @@ namespace {
 
 QFont designFont(int pixelHeight) {
     static const bool substituted = [] {
+        loadBundledFonts();
         QFont::insertSubstitutions(
             QString::fromLatin1(DesignFontFamily),
             {QString::fromLatin1(MetricCompatibleFamily), QStringLiteral("Arial")});

@@ -1,0 +1,11 @@
+#pragma once
+
+// Fonts built into the program, for systems that lack the metric-compatible family
+// the fixed layout is measured in (Windows has no Liberation Sans).
+
+namespace ui {
+
+// Registers every font in the resource folder :/fonts, once; none there, nothing done.
+void loadBundledFonts();
+
+} // namespace ui
