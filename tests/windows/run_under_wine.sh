@@ -16,6 +16,12 @@ WINEPATH="$(windows_path "$qt_bin");$(windows_path "$runtime");$(windows_path /u
 export WINEPATH
 # Wine takes the Windows user locale from the Linux one.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEDEBUG="${WINEDEBUG:--all}"
+# Without a console Qt sends its test log and warnings to the debugger; CTest reads stdout.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine keeps the Linux Qt's QT_* settings from Windows programs; WINEQT_* pass them on.
+while IFS='=' read -r name value; do
+    export "WINE$name=$value"
+done < <(env | grep '^QT_[A-Z_]*=')
 # Debian's 64-bit-only Wine: its loader directly, without the launcher's wine32 advice.
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"

@@ -67,8 +67,9 @@ click() { # CONTROL
     xdotool mousemove $centre click 1
 }
 
-(cd "$folder" && QT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$state" 2>/dev/null)" \
-    QT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" exec "$wine" ./line-length.exe) &
+# Wine passes Qt's settings to Windows programs only with a WINE prefix.
+(cd "$folder" && WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$state" 2>/dev/null)" \
+    WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" exec "$wine" ./line-length.exe) &
 app=$!
 title="Программа для расчета длинны линии для ЛУМ-7"
 wait_for title "$title" 60
