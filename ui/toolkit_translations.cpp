@@ -10,8 +10,8 @@ namespace ui {
 void installToolkitTranslations(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
     // Built into the program where the system has no Qt of its own (Windows); else Qt's.
-    for (const QString& folder : {QStringLiteral(":/translations"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    for (const QString& folder :
+         {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator);
             return;

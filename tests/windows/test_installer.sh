@@ -74,6 +74,7 @@ app=$!
 title="Программа для расчета длинны линии для ЛУМ-7"
 wait_for title "$title" 60
 echo "font of the labels: $(value Label1.font)"
+[ "$(value toolkit.Cancel)" = "Отмена" ] || fail "Qt's own texts are not Russian: «$(value toolkit.Cancel)»"
 
 click ComboBox1
 sleep 0.5

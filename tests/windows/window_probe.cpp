@@ -1,9 +1,10 @@
 // A test-only Qt plugin, loaded into the installed program by Qt's generic-plugin
 // setting (QT_QPA_GENERIC_PLUGINS=linelengthprobe:FILE). Windows' UI Automation is
-// not there under Wine, so this reports what the user sees instead: ten times a second
-// it writes the window's title, where the controls are on the screen, the result
-// line's text and colours and the font in use, to FILE. The installer test drives the
-// window with the X mouse and keyboard like a user and reads the answer from FILE.
+// not there under Wine, so this reports what the user sees instead: ten times a
+// second it writes the window's title, where the controls are on the screen, the
+// result line's text and colours, the font in use and a text of Qt's own, to FILE.
+// The installer test drives the window with the X mouse and keyboard like a user
+// and reads the answer from FILE.
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,8 @@ private:
                 continue;
             }
             state += QStringLiteral("title=%1\n").arg(window->windowTitle());
+            state += QStringLiteral("toolkit.Cancel=%1\n")
+                         .arg(QCoreApplication::translate("QPlatformTheme", "Cancel"));
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (qobject_cast<QComboBox*>(control) == nullptr &&
                     qobject_cast<QPushButton*>(control) == nullptr) {
@@ -46,7 +49,8 @@ private:
                              .arg(centre.y());
             }
             for (auto* combo : window->findChildren<QComboBox*>()) {
-                state += QStringLiteral("%1.text=%2\n").arg(combo->objectName(), combo->currentText());
+                state +=
+                    QStringLiteral("%1.text=%2\n").arg(combo->objectName(), combo->currentText());
             }
             for (auto* label : window->findChildren<QLabel*>()) {
                 state += QStringLiteral("%1.text=%2\n%1.colour=%3\n%1.normal=%4\n%1.font=%5\n")
@@ -74,8 +78,7 @@ class WindowProbePlugin : public QGenericPlugin {
 
 public:
     QObject* create(const QString& key, const QString& specification) override {
-        return key == QStringLiteral("linelengthprobe") ? new WindowProbe(specification)
-                                                        : nullptr;
+        return key == QStringLiteral("linelengthprobe") ? new WindowProbe(specification) : nullptr;
     }
 };
 
