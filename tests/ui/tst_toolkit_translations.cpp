@@ -20,8 +20,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("box button") << "QPlatformTheme" << "Cancel" << "Отмена";
-        QTest::newRow("context menu") << "QLineEdit" << "&Copy" << "&Копировать";
+        QTest::newRow("box button") << "QPlatformTheme"
+                                    << "Cancel"
+                                    << "Отмена";
+        QTest::newRow("context menu") << "QLineEdit"
+                                      << "&Copy"
+                                      << "&Копировать";
     }
 
     void translated() {
