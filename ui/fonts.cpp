@@ -16,7 +16,11 @@ QFont designFont(int pixelHeight) {
         return true;
     }();
     (void)substituted;
+#ifdef Q_OS_WIN // its own MS Sans Serif is a bitmap font: other widths, no high-density scaling
+    QFont font(QString::fromLatin1(MetricCompatibleFamily));
+#else
     QFont font(QString::fromLatin1(DesignFontFamily));
+#endif
     // Pixel heights, as the design gives them, so that the fixed places hold on any dpi
     // setting; Qt still scales them on a high-density screen.
     font.setPixelSize(pixelHeight);

@@ -2,7 +2,8 @@
 
 // The window's fonts. Its design names "MS Sans Serif", which Linux desktops lack;
 // their usual fallback is too wide for the fixed places of the controls, so the
-// family maps to Liberation Sans, which has Arial's metrics.
+// family maps to Liberation Sans, which has Arial's metrics. Windows has the family
+// only as a bitmap font, so there Liberation Sans, built into the program, is used.
 
 #include <QFont>
 

@@ -12,10 +12,12 @@ version=6.4.2+dfsg-10
 # Kept when a step fails, with its log; removed once Qt is installed.
 work="$(mktemp -d "${prefix}.work.XXXXXX")"
 cd "$work"
-apt-get source --download-only -qq "qt6-base=$version" 2>/dev/null
-dpkg-source -x --no-check "qt6-base_$version.dsc" qtbase >/dev/null
+apt-get source --download-only -qq "qt6-base=$version" ||
+    { echo "build_qt: apt-get source qt6-base=$version failed (no deb-src lines?)" >&2; exit 1; }
+dpkg-source -x --no-check "qt6-base_$version.dsc" qtbase >/dev/null 2>&1
 
 # Direct2D stays on: the DirectWrite font database of the windows plugin depends on it.
+# No tablet events: Debian's source lacks the wintab header they are built on.
 # Bundled third-party code throughout: nothing of the build machine's libraries.
 cmake -S qtbase -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -25,20 +27,19 @@ cmake -S qtbase -B build -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DQT_GENERATE_SBOM=OFF \
     -DFEATURE_pkg_config=OFF \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF \
     -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
     -DFEATURE_imageformat_jpeg=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-    -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF \
+    -DFEATURE_zstd=OFF \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_freetype=ON -DINPUT_freetype=qt -DFEATURE_system_freetype=OFF \
     -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_doubleconversion=OFF \
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON \
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
+    -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
     >configure.log 2>&1 || { tail -n 60 configure.log; echo "in $work" >&2; exit 1; }
 cmake --build build --parallel "$(nproc)" >build.log 2>&1 || { grep -B2 -A20 'FAILED:' build.log | head -n 80; echo "in $work" >&2; exit 1; }
 cmake --install build >install.log 2>&1 || { tail -n 60 install.log; echo "in $work" >&2; exit 1; }
