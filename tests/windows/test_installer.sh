@@ -39,9 +39,9 @@ snapshot >"$scratch/before"
 echo "installer: $(basename "$setup"), $(stat -c %s "$setup") bytes"
 "$wine" "$setup" /S || fail "the silent install failed ($?)"
 "$wineserver" -w
-profile="$users/$(id -un)"
-folder="$profile/AppData/Local/Programs/line-length"
-menu_entry="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Длина линии ЛУМ-7.lnk"
+linux_path() { "$wine" winepath -u "$("$wine" cmd /c echo "$1" | tr -d '\r')" 2>/dev/null; }
+folder="$(linux_path '%LOCALAPPDATA%')/Programs/line-length"
+menu_entry="$(linux_path '%APPDATA%')/Microsoft/Windows/Start Menu/Programs/Длина линии ЛУМ-7.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\line-length'
 [ -f "$folder/line-length.exe" ] || fail "no line-length.exe in $folder"
 [ -f "$menu_entry" ] || fail "no Start-menu entry «Длина линии ЛУМ-7»"
