@@ -30,7 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+# No offer to fetch Wine's .NET and HTML engines, which the program does not use.
+WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
 "$wineserver" -w
 users="$WINEPREFIX/drive_c/users"
 snapshot() { (cd "$users" && find . ! -path '*/Temp/*' | LC_ALL=C sort); }
