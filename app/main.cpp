@@ -2,6 +2,7 @@
 
 #include "session_end.h"
 #include "start_failure.h"
+#include "ui/bundled_fonts.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(ui::windowIcon());
         // Outlives the window, for the box that reports a failure.
         const ui::ToolkitTranslations translations;
+        ui::loadBundledFonts();
         try {
             ui::TForm1 Form1;
             Form1.show();

@@ -1,6 +1,7 @@
 // Renders both tabs of the window to PNG files, for the README and for a look at
 // the window without a desktop: line-length-screenshots OUTPUT_DIR
 
+#include "ui/bundled_fonts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    ui::loadBundledFonts();
     const QStringList arguments = QApplication::arguments();
     const QDir out(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
     ui::TForm1 window;

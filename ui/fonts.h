@@ -4,7 +4,9 @@
 // their usual fallback is too wide for the fixed places of the controls, so the window
 // asks for Liberation Sans, which has Arial's metrics, and for Arial where that is
 // missing. Naming them directly, rather than substituting them for the design's
-// family, spares the font system a search for a family it does not have.
+// family, spares the font system a search for a family it does not have. Windows has
+// the design's family only as a bitmap font and no Liberation Sans: there the program
+// brings its own (see bundled_fonts.h).
 
 #include <QFont>
 

@@ -1,5 +1,7 @@
 #include "ui/number_text.h"
 
+#include "ui/extended_from_chars.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ calc::Extended extendedValue(const QString& text) {
     if (const std::optional<std::string> c = cSyntax(text, locale)) {
         calc::Extended extended = 0;
         const char* end = c->data() + c->size();
-        const auto [ptr, ec] = std::from_chars(c->data(), end, extended);
+        const auto [ptr, ec] = extendedFromChars(c->data(), end, extended);
         if (ec == std::errc() && ptr == end && std::isfinite(extended)) {
             return extended;
         }

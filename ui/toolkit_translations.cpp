@@ -7,9 +7,12 @@
 namespace ui {
 
 ToolkitTranslations::ToolkitTranslations() {
-    if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installed_ = QCoreApplication::installTranslator(&translator_);
+    for (const QString& folder :
+         {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            installed_ = QCoreApplication::installTranslator(&translator_);
+            return;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Qt's own texts (standard buttons, the fields' context menus) in the user's
-// language, from the translations installed with Qt. Missing files leave them in
-// English; the program's own texts are Russian regardless.
+// language, from those built into the program (Windows, which has no Qt of its own)
+// or else those installed with Qt. Missing files leave them in English; the
+// program's own texts are Russian regardless.
 
 #include <QTranslator>
 

@@ -59,7 +59,11 @@ void AccessibilityTest::controlsAreNamed_data() {
     QTest::newRow("Edit1") << "Edit1" << "Сопротивление кабеля";
     QTest::newRow("Button1") << "Button1" << "Рассчитать";
     QTest::newRow("Edit2") << "Edit2" << "L1=";
+#ifdef Q_OS_WIN // Qt names a list by its accessible name there, by its current item on Linux
+    QTest::newRow("ComboBox5, by its name") << "ComboBox5" << "Тип датчика";
+#else
     QTest::newRow("ComboBox5, by its item") << "ComboBox5" << "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX";
+#endif
     QTest::newRow("Button2") << "Button2" << "Добавить";
     QTest::newRow("StringGrid1") << "StringGrid1" << "Отрезки кабеля";
     QTest::newRow("Button3") << "Button3" << "Удалить";

@@ -5,6 +5,8 @@
 // library when the application starts; a machine that lacks the generated locale
 // would silently give the "C" locale, and the test must then fail, not pass.
 
+#include "ui/bundled_fonts.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -23,6 +25,7 @@ bool russianCLocaleIsActive();
             return 1;                                                                              \
         }                                                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        ui::loadBundledFonts();                                                                    \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,0 +1,85 @@
+// A test-only Qt plugin, loaded into the installed program by Qt's generic-plugin
+// setting (QT_QPA_GENERIC_PLUGINS=linelengthprobe:FILE). Windows' UI Automation is
+// not there under Wine, so this reports what the user sees instead: ten times a
+// second it writes the window's title, where the controls are on the screen, the
+// result line's text and colours, the font in use and a text of Qt's own, to FILE.
+// The installer test drives the window with the X mouse and keyboard like a user
+// and reads the answer from FILE.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+class WindowProbe : public QObject {
+public:
+    explicit WindowProbe(const QString& file) : file_(file) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &WindowProbe::report);
+        timer->start(100);
+    }
+
+private:
+    void report() {
+        QString state;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<QMainWindow*>(top);
+            if (window == nullptr || !window->isVisible()) {
+                continue;
+            }
+            state += QStringLiteral("title=%1\n").arg(window->windowTitle());
+            state += QStringLiteral("toolkit.Cancel=%1\n")
+                         .arg(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (qobject_cast<QComboBox*>(control) == nullptr &&
+                    qobject_cast<QPushButton*>(control) == nullptr) {
+                    continue;
+                }
+                const QPoint centre = control->mapToGlobal(control->rect().center());
+                state += QStringLiteral("%1.centre=%2 %3\n")
+                             .arg(control->objectName())
+                             .arg(centre.x())
+                             .arg(centre.y());
+            }
+            for (auto* combo : window->findChildren<QComboBox*>()) {
+                state +=
+                    QStringLiteral("%1.text=%2\n").arg(combo->objectName(), combo->currentText());
+            }
+            for (auto* label : window->findChildren<QLabel*>()) {
+                state += QStringLiteral("%1.text=%2\n%1.colour=%3\n%1.normal=%4\n%1.font=%5\n")
+                             .arg(label->objectName(), label->text(),
+                                  label->palette().color(QPalette::WindowText).name(),
+                                  QApplication::palette(label).color(QPalette::WindowText).name(),
+                                  QFontInfo(label->font()).family());
+            }
+        }
+        QSaveFile out(file_);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(state.toUtf8());
+            out.commit();
+        }
+    }
+
+    QString file_;
+};
+
+} // namespace
+
+class WindowProbePlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_probe.json")
+
+public:
+    QObject* create(const QString& key, const QString& specification) override {
+        return key == QStringLiteral("linelengthprobe") ? new WindowProbe(specification) : nullptr;
+    }
+};
+
+#include "window_probe.moc"

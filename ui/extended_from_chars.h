@@ -1,0 +1,15 @@
+#pragma once
+
+// std::from_chars for the calculations' extended type, to all of its 64 bits.
+
+#include "calc/line_parameters.h"
+
+#include <charconv>
+
+namespace ui {
+
+// The C-syntax number at [first, last): as std::from_chars, without hexadecimal.
+std::from_chars_result extendedFromChars(const char* first, const char* last,
+                                         calc::Extended& value);
+
+} // namespace ui
