@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// The C-syntax number at [first, last): as std::from_chars, without hexadecimal.
+// The C-syntax number at [first, last): as std::from_chars, without hexadecimal, infinity
+// or NaN, and whatever the C library's locale.
 std::from_chars_result extendedFromChars(const char* first, const char* last,
                                          calc::Extended& value);
 

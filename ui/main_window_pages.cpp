@@ -75,11 +75,9 @@ void TForm1::buildVariant2Page() {
     Edit4 = makeField(page, "Edit4", QStringLiteral("10"), 256, 552, 49, 28);
     Label11 = makeLabel(page, "Label11", QStringLiteral(", Ом/км"), 312, 552);
     // The fourth letter is a Latin "c", as the window has always shown it.
-    Button4 = makeButton(page, "Button4",
-                         QStringLiteral("Рас"
-                                        "c"
-                                        "читать"),
-                         384, 544, 97, 33);
+    // clang-format off
+    Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
+    // clang-format on
     Label12 = makeLabel(page, "Label12", QString(), 64, 592);
 
     // The length field is named by its prompt, which follows the rows: "L1=", "L2=", ...

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs one of the desktop test scripts on a virtual display with a private D-Bus
 # session, whose accessibility bus is started on demand.
-#   run_on_desktop.sh SCRIPT ARGUMENTS...
+#   run_on_desktop.sh [--screen WIDTHxHEIGHT] SCRIPT ARGUMENTS...
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+screen=1280x1024
+if [ "${1:-}" = "--screen" ]; then
+    screen="$2"
+    shift 2
+fi
 for tool in xvfb-run dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)" >&2; exit 1; }
 done
@@ -12,5 +17,5 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 script="$1"
 shift
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+exec xvfb-run -a -s "-screen 0 ${screen}x24" \
     dbus-run-session -- "$python" "$here/$script" "$@"

@@ -4,12 +4,7 @@
 # designed window.   run_screen_fit_test.sh PROGRAM
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-# Debian's own Python, which has the Debian packages' modules (python3-pyatspi, python3-xlib).
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-for tool in xvfb-run dbus-run-session openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)"; exit 1; }
-done
+command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (./dev test installs it)"; exit 1; }
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 failed=0
@@ -17,8 +12,7 @@ failed=0
 for entry in "1024x768|0" "1366x768|0" "1366x768|40" "1280x1024|0"; do
     IFS='|' read -r screen panel <<<"$entry"
     echo "== $screen screen, panel $panel px"
-    xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- \
-        "$python" "$here/test_screen_fit.py" "$1" "$panel" >"$log" 2>&1
+    "$here/run_on_desktop.sh" --screen "$screen" test_screen_fit.py "$1" "$panel" >"$log" 2>&1
     status=$?
     grep -v -e '^Openbox-Message' -e '^dbus-daemon' -e '^SpiRegistry' "$log"
     [ "$status" -eq 0 ] || failed=$((failed + 1))

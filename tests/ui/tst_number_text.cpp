@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 
 using ui::NumberConversionError;
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void refusesWhatIsNotAFiniteNumber_data();
     void refusesWhatIsNotAFiniteNumber();
     void resistanceEntryKeepsExtendedPrecision();
+    void sameAnswersWhateverTheCLibrarysLocale_data();
+    void sameAnswersWhateverTheCLibrarysLocale();
     void conversionMessageQuotesTheText();
 };
 
@@ -138,6 +141,34 @@ void NumberTextTest::resistanceEntryKeepsExtendedPrecision() {
     // A double that fits but whose ohms per metre does not fit a float.
     QVERIFY_THROWS_EXCEPTION(NumberConversionError,
                              ui::readResistancePerMetre(QStringLiteral("1e300")));
+}
+
+void NumberTextTest::sameAnswersWhateverTheCLibrarysLocale_data() {
+    QTest::addColumn<QByteArray>("cLocale");
+    QTest::addColumn<QString>("point");
+
+    // The user's own is what Qt leaves the C library in on Linux; on Windows the
+    // program never sets it, but a library it loads may.
+    QTest::newRow("the user's Russian") << QByteArray("") << QStringLiteral(",");
+    QTest::newRow("C") << QByteArray("C") << QStringLiteral(".");
+}
+
+void NumberTextTest::sameAnswersWhateverTheCLibrarysLocale() {
+    QFETCH(QByteArray, cLocale);
+    QFETCH(QString, point);
+    const QByteArray before = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, cLocale.constData()) != nullptr);
+    const QString active = QString::fromLatin1(std::localeconv()->decimal_point);
+    QLocale::setDefault(Russian);
+    const float resistance = ui::readResistancePerMetre(QStringLiteral("0,1"));
+    const float length = ui::readSingle(QStringLiteral("12,5e2"));
+    const QString text = ui::formatLength(1083.3334f);
+    std::setlocale(LC_ALL, before.constData());
+
+    QCOMPARE(active, point);
+    QCOMPARE(resistance, static_cast<float>(0.1L * 0.001L));
+    QCOMPARE(length, 1250.0f);
+    QCOMPARE(text, ru(QStringLiteral("1 083,33")));
 }
 
 void NumberTextTest::conversionMessageQuotesTheText() {

@@ -2,6 +2,7 @@
 // the program holds its pixels, the package holds the PNG, and they must not part.
 
 #include "ui/window_icon.h"
+#include "ui_test_main.h"
 
 #include <QColorSpace>
 #include <QIcon>
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(WindowIconTest)
+UI_TEST_MAIN(WindowIconTest)
 #include "tst_window_icon.moc"

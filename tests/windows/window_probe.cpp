@@ -77,8 +77,8 @@ class WindowProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_probe.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
-        return key == QStringLiteral("linelengthprobe") ? new WindowProbe(specification) : nullptr;
+    QObject* create(const QString& key, const QString& reportFile) override {
+        return key == QStringLiteral("linelengthprobe") ? new WindowProbe(reportFile) : nullptr;
     }
 };
 
