@@ -48,10 +48,14 @@ void lumped(FuzzedDataProvider& input) {
         require(std::isfinite(length->metres) && length->metres >= 0.0f);
     } else if (std::holds_alternative<calc::Refusal>(outcome)) {
         // Only a cable without resistance, or a length beyond any float, is refused:
-        // at most 26 V drop at a current of at least P / 36 V bound the length.
-        const long double power = 2.0L * nEx + 3.0L * nXX;
-        const long double longest = (1.0L / (2.0L * r)) * (26.0L * 36.0L / power);
-        require(r == 0.0f || longest >= 0.99L * std::numeric_limits<float>::max());
+        // at most 26 V drop at a current of at least P / 36 V bound the length. That
+        // current is a float too: for a power of a few subnormals it rounds to zero,
+        // and no length bounds such a cable.
+        const float power = static_cast<float>(2.0L * nEx + 3.0L * nXX);
+        const float leastCurrent = power / 36.0f;
+        const long double longest = (1.0L / (2.0L * r)) * (26.0L / leastCurrent);
+        require(r == 0.0f || leastCurrent == 0.0f ||
+                longest >= 0.99L * std::numeric_limits<float>::max());
     }
 }
 

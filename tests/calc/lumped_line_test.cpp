@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ZeroResistanceSearchTo36VMixed", 3, 22, 0.0f, RefusalReason::NoLongestLength},
         RefusedCase{"ResistanceTooSmallForAFloatLength", 1, 0, 1e-43f,
                     RefusalReason::NoLongestLength},
+        // The current of a power of a few subnormals rounds to zero: no length bounds it.
+        RefusedCase{"CurrentTooSmallForAFloat", 0, 1e-45f, 0.01f, RefusalReason::NoLongestLength},
         RefusedCase{"NegativeResistance", 1, 0, -0.01f, RefusalReason::NoSuchInput},
         RefusedCase{"EndlessResistance", 1, 0, INFINITY, RefusalReason::NoSuchInput},
         RefusedCase{"NegativeCount", -1, 0, 0.01f, RefusalReason::NoSuchInput},
