@@ -1,5 +1,6 @@
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
+#include "running_mark.h"
 #include "session_end.h"
 #include "start_failure.h"
 #include "ui/bundled_fonts.h"
@@ -13,6 +14,8 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // From the first moment to the last, while files of the program are in use.
+    const RunningMark running;
     try {
         auto startFailure = std::make_unique<StartFailureGuard>();
         QApplication application(argc, argv);

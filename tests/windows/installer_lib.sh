@@ -1,0 +1,155 @@
+# Sourced by the installer tests: a virtual display, a fresh Wine prefix that says it is
+# Windows 10 with Russian regional settings, where the installer puts things for the
+# prefix's user, and the state a change would show.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Re-runs the calling test on a display of its own: on_display "$0" "$@".
+on_display() {
+    if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
+        command -v xvfb-run >/dev/null || fail "xvfb-run is missing (xvfb)"
+        LINE_LENGTH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    fi
+}
+
+need() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing"
+    done
+}
+
+PRODUCT="Длина линии ЛУМ-7"
+INSTALLER_TITLE="Установка программы «$PRODUCT»"
+UNINSTALLER_TITLE="Удаление программы «$PRODUCT»"
+PROGRAM_TITLE="Программа для расчета длинны линии для ЛУМ-7"
+KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\line-length'
+EXIT_RUNNING=3
+EXIT_NEWER_INSTALLED=4
+EXIT_OLD_WINDOWS=5
+EXIT_FILES_REMAIN=7
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64)"
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
+
+scratch=""
+app=""
+cleanup() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$scratch" ] || "$wineserver" -k 2>/dev/null || true
+    [ -z "$scratch" ] || rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# new_prefix [WINDOWS_VERSION]: a prefix in a scratch folder, for the user $USER (Wine
+# names the profile after it), Windows 10 unless told otherwise. Sets profile (its
+# Linux path), windows_profile, menu_entry, desktop_entry.
+new_prefix() {
+    scratch="$(mktemp -d)"
+    export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+    export USER="${USER:-$(id -un)}"
+    # No offer to fetch Wine's .NET and HTML engines, which the program does not use.
+    WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+    "$wineserver" -w
+    # Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
+    "$wine" winecfg -v "${1:-win10}" || fail "winecfg -v ${1:-win10}"
+    "$wineserver" -w
+    profile="$WINEPREFIX/drive_c/users/$USER"
+    [ -d "$profile" ] || fail "Wine made no profile folder for the user «$USER»"
+    windows_profile="C:\\users\\$USER"
+    menu_entry="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+    desktop_entry="$profile/Desktop/$PRODUCT.lnk"
+    default_folder="$profile/AppData/Local/Programs/line-length"
+    default_windows_folder="$windows_profile\\AppData\\Local\\Programs\\line-length"
+}
+
+# What any change by an installer or uninstaller would show: every file and folder on
+# drive C: but Wine's own and the temporary files, with the contents of each file, and
+# the Apps & features entry.
+state() {
+    (cd "$WINEPREFIX/drive_c" &&
+        find . -path ./windows -prune -o -path './Program Files*' -prune -o -path ./ProgramData -prune \
+            -o ! -path '*/Temp/*' ! -path '*/Temp' -print | LC_ALL=C sort |
+        while IFS= read -r path; do
+            if [ -f "$path" ]; then echo "$path $(sha256sum <"$path" | cut -c1-16)"; else echo "$path"; fi
+        done)
+    rm -f "$scratch/key.reg"
+    if "$wine" reg export "$KEY" 'Z:'"${scratch//\//\\}"'\key.reg' /y >/dev/null 2>&1; then
+        echo "entry $(sha256sum <"$scratch/key.reg" | cut -c1-16)"
+    else
+        echo "no entry"
+    fi
+}
+
+# expect_unchanged BEFORE_FILE WHAT
+expect_unchanged() {
+    state >"$scratch/now"
+    diff "$1" "$scratch/now" >"$scratch/changes" || fail "$2 changed: $(head -n 20 "$scratch/changes")"
+}
+
+has_entry() { "$wine" reg query "$KEY" >/dev/null 2>&1; }
+
+# A value of the Apps & features entry (ASCII values only: reg prints in the console's
+# code page).
+entry_value() {
+    "$wine" reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+# run_setup EXPECTED_EXIT SETUP [ARGUMENTS...]: runs it and waits for all it started.
+run_setup() {
+    local expected="$1" status=0
+    shift
+    "$wine" "$@" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$(basename "$1") ${*:2} exited with $status, not $expected"
+}
+
+# The silent uninstall as Apps & features and deployment tools run it: the registered
+# QuietUninstallString, whose exit code is the uninstaller's own.
+# quiet_uninstall EXPECTED_EXIT
+quiet_uninstall() {
+    local command uninstaller folder status=0
+    command="$(entry_value QuietUninstallString)"
+    [ -n "$command" ] || fail "no QuietUninstallString under $KEY"
+    uninstaller="$(sed -n 's/^"\([^"]*\)" .*/\1/p' <<<"$command")"
+    folder="$(sed -n 's/.* _?=\(.*\)$/\1/p' <<<"$command")"
+    [ -n "$uninstaller" ] && [ -n "$folder" ] || fail "unexpected QuietUninstallString: $command"
+    "$wine" "$uninstaller" /S "_?=$folder" || status=$?
+    [ "$status" -eq "$1" ] || fail "the silent uninstall exited with $status, not $1"
+}
+
+# The installed program started from its folder, with the test probe reporting its
+# window to $scratch/probe.txt: start_program LINUX_FOLDER PROBE_DIR
+start_program() {
+    probe_state="$scratch/probe.txt"
+    rm -f "$probe_state"
+    # Wine passes Qt's settings to Windows programs only with a WINE prefix.
+    (cd "$1" && WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
+        WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$2" 2>/dev/null)" exec "$wine" ./line-length.exe) &
+    app=$!
+    wait_for_probe title "$PROGRAM_TITLE" 60
+}
+
+probe_value() { sed -n "s/^$1=//p" "$probe_state" 2>/dev/null | head -n 1; }
+
+# wait_for_probe NAME EXPECTED SECONDS
+wait_for_probe() {
+    local deadline=$((SECONDS + $3))
+    while [ "$(probe_value "$1")" != "$2" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$1 is «$(probe_value "$1")», not «$2»"
+        sleep 0.1
+    done
+}
+
+# Closes the program's window as the user does and checks that it ended well:
+# stop_program CLOSE_WINDOW_PY
+stop_program() {
+    local status=0
+    /usr/bin/python3 "$1" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "the program exited with $status"
+}

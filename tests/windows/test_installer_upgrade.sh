@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Upgrades and downgrades, silent, as a deployment tool runs them. An older build (made
+# here from the same installed tree, version 0.9.0, with a file the current one no
+# longer ships) is installed, then the current one over it: the older version's files
+# must be gone, the extra one too, and the uninstall must then leave nothing. Over the
+# current version the older installer must refuse and change nothing. On Windows older
+# than 10 the installer must refuse and install nothing.
+#   test_installer_upgrade.sh SETUP_EXE INSTALLER_SCRIPT_COMMAND...
+set -euo pipefail
+source "$(dirname "$0")/installer_lib.sh"
+on_display "$0" "$@"
+setup="$1"
+shift
+new_prefix
+
+older="$scratch/line-length-0.9.0-setup.exe"
+extra="$scratch/Прежний файл.txt"
+echo "shipped by 0.9.0 only" >"$extra"
+# The command ends with "-P SCRIPT"; what it is given goes before.
+script=("${@: -2}")
+"${@:1:$#-2}" -DVERSION=0.9.0 -DSTAGE="$scratch/stage" -DSETUP="$older" -DEXTRA="$extra" \
+    "${script[@]}" >/dev/null || fail "could not make the older installer"
+state >"$scratch/clean"
+
+run_setup 0 "$older" /S
+"$wineserver" -w
+[ -f "$default_folder/Прежний файл.txt" ] || fail "the older build did not install its extra file"
+[ "$(entry_value DisplayVersion)" = 0.9.0 ] || fail "the older build registered «$(entry_value DisplayVersion)»"
+
+run_setup 0 "$setup" /S
+"$wineserver" -w
+[ ! -e "$default_folder/Прежний файл.txt" ] || fail "the upgrade left the older version's extra file"
+[ -f "$default_folder/line-length.exe" ] || fail "the upgrade left no line-length.exe"
+current="$(entry_value DisplayVersion)"
+[ "$current" != 0.9.0 ] || fail "the upgrade left the entry at 0.9.0"
+echo "upgrade: 0.9.0 to $current, the extra file removed"
+
+state >"$scratch/current"
+run_setup "$EXIT_NEWER_INSTALLED" "$older" /S
+"$wineserver" -w
+expect_unchanged "$scratch/current" "a silent downgrade"
+echo "downgrade: refused with $EXIT_NEWER_INSTALLED, nothing changed"
+
+quiet_uninstall 0
+"$wineserver" -w
+expect_unchanged "$scratch/clean" "the prefix after the upgrade and the uninstall"
+
+"$wine" winecfg -v win81 || fail "winecfg -v win81"
+"$wineserver" -w
+run_setup "$EXIT_OLD_WINDOWS" "$setup" /S
+"$wineserver" -w
+expect_unchanged "$scratch/clean" "an install on Windows 8.1"
+echo "Windows 8.1: refused with $EXIT_OLD_WINDOWS, nothing installed"
+echo "1 passed, 0 failed"
