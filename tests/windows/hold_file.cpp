@@ -3,13 +3,10 @@
 // "held" once the file is open, for the test to go on.
 
 #include <cstdio>
-#include <shellapi.h>
 #include <windows.h>
 
-int main() {
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments == nullptr || count != 2) {
+int wmain(int count, wchar_t* arguments[]) {
+    if (count != 2) {
         std::fputs("usage: hold_file.exe PATH\n", stderr);
         return 2;
     }

@@ -93,10 +93,11 @@ expect_unchanged() {
 
 has_entry() { "$wine" reg query "$KEY" >/dev/null 2>&1; }
 
-# A value of the Apps & features entry (ASCII values only: reg prints in the console's
-# code page).
+# A value of the Apps & features entry; reg prints in the console's code page, for
+# Russian settings CP866.
 entry_value() {
-    "$wine" reg query "$KEY" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+    "$wine" reg query "$KEY" /v "$1" 2>/dev/null | iconv -f CP866 -t UTF-8 | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 
 # run_setup EXPECTED_EXIT SETUP [ARGUMENTS...]: runs it and waits for all it started.
@@ -107,19 +108,20 @@ run_setup() {
     [ "$status" -eq "$expected" ] || fail "$(basename "$1") ${*:2} exited with $status, not $expected"
 }
 
-# The silent uninstall as Apps & features and deployment tools run it: the registered
-# QuietUninstallString, whose exit code is the uninstaller's own.
-# quiet_uninstall EXPECTED_EXIT
-quiet_uninstall() {
-    local command uninstaller folder status=0
-    command="$(entry_value QuietUninstallString)"
-    [ -n "$command" ] || fail "no QuietUninstallString under $KEY"
-    uninstaller="$(sed -n 's/^"\([^"]*\)" .*/\1/p' <<<"$command")"
-    folder="$(sed -n 's/.* _?=\(.*\)$/\1/p' <<<"$command")"
-    [ -n "$uninstaller" ] && [ -n "$folder" ] || fail "unexpected QuietUninstallString: $command"
-    "$wine" "$uninstaller" /S "_?=$folder" || status=$?
-    [ "$status" -eq "$1" ] || fail "the silent uninstall exited with $status, not $1"
+# A command of the Apps & features entry, run as Windows runs it (the line as it is,
+# which Wine would quote if given as words), with its exit code checked:
+# run_registered VALUE EXPECTED_EXIT. Needs run_command set to run_command.exe.
+run_registered() {
+    local command status=0
+    command="$(entry_value "$1")"
+    [ -n "$command" ] || fail "no $1 under $KEY"
+    "$wine" "$run_command" "$command" || status=$?
+    [ "$status" -eq "$2" ] || fail "$1 ($command) exited with $status, not $2"
 }
+
+# The silent uninstall as deployment tools run it; the uninstaller runs where it is, so
+# its exit code is its own: quiet_uninstall EXPECTED_EXIT
+quiet_uninstall() { run_registered QuietUninstallString "$1"; }
 
 # The installed program started from its folder, with the test probe reporting its
 # window to $scratch/probe.txt: start_program LINUX_FOLDER PROBE_DIR

@@ -51,20 +51,24 @@ def read(data):
     return target, strings.get(HAS_WORKING_DIR)
 
 
+def without_terminator(text):
+    return text.split("\0", 1)[0] if text is not None else None
+
+
 def c_string(data, at):
     return data[at:data.index(b"\0", at)].decode("cp1251")
 
 
 def c_string_utf16(data, at):
     end = at
-    while data[end:end + 2] != b"\0\0":
+    while end + 1 < len(data) and data[end:end + 2] != b"\0\0":
         end += 2
     return data[at:end].decode("utf-16-le")
 
 
 def main():
     with open(sys.argv[1], "rb") as f:
-        target, folder = read(f.read())
+        target, folder = (without_terminator(text) for text in read(f.read()))
     print("target=%s" % (target or ""))
     print("folder=%s" % (folder or ""))
     return 0

@@ -33,6 +33,9 @@ trap cleanup EXIT
 # No offer to fetch Wine's .NET and HTML engines, which the program does not use.
 WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
 "$wineserver" -w
+# Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
+"$wine" winecfg -v win10 || fail "winecfg -v win10"
+"$wineserver" -w
 users="$WINEPREFIX/drive_c/users"
 snapshot() { (cd "$users" && find . ! -path '*/Temp/*' | LC_ALL=C sort); }
 snapshot >"$scratch/before"

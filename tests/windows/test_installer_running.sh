@@ -5,6 +5,7 @@
 # that still meets a file it cannot delete (another program holding it) must say so,
 # keep the Apps & features entry and its uninstaller, and finish when run again.
 #   test_installer_running.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY HOLD_FILE_EXE
+#       RUN_COMMAND_EXE
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
@@ -12,6 +13,7 @@ setup="$1"
 probe_dir="$2"
 close_window="$3"
 hold_file="$4"
+run_command="$5"
 need /usr/bin/python3
 new_prefix
 state >"$scratch/clean"

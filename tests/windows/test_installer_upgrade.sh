@@ -5,12 +5,13 @@
 # must be gone, the extra one too, and the uninstall must then leave nothing. Over the
 # current version the older installer must refuse and change nothing. On Windows older
 # than 10 the installer must refuse and install nothing.
-#   test_installer_upgrade.sh SETUP_EXE INSTALLER_SCRIPT_COMMAND...
+#   test_installer_upgrade.sh SETUP_EXE RUN_COMMAND_EXE INSTALLER_SCRIPT_COMMAND...
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
-shift
+run_command="$2"
+shift 2
 new_prefix
 
 older="$scratch/line-length-0.9.0-setup.exe"

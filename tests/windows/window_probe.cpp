@@ -1,13 +1,15 @@
 // A test-only Qt plugin, loaded into the installed program by Qt's generic-plugin
 // setting (QT_QPA_GENERIC_PLUGINS=linelengthprobe:FILE). Windows' UI Automation is
 // not there under Wine, so this reports what the user sees instead: ten times a
-// second it writes the window's title, where the controls are on the screen, the
-// result line's text and colours, the font in use and a text of Qt's own, to FILE.
+// second it writes the window's title, the folder the program was started in, where
+// the controls are on the screen, the result line's text and colours, the font in use
+// and a text of Qt's own, to FILE.
 // The installer test drives the window with the X mouse and keyboard like a user
 // and reads the answer from FILE.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGenericPlugin>
 #include <QLabel>
@@ -35,6 +37,9 @@ private:
                 continue;
             }
             state += QStringLiteral("title=%1\n").arg(window->windowTitle());
+            // The folder the program was started in (by a shortcut, say).
+            state += QStringLiteral("folder=%1\n")
+                         .arg(QDir::toNativeSeparators(QDir::currentPath()));
             state += QStringLiteral("toolkit.Cancel=%1\n")
                          .arg(QCoreApplication::translate("QPlatformTheme", "Cancel"));
             for (QWidget* control : window->findChildren<QWidget*>()) {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The installer for a user with a Russian name («Иван Петров», whose profile folder is
+# named so), into its default folder under that profile and into a folder the user
+# names in Cyrillic (C:\Мои программы\Длина линии ЛУМ-7). Each time the Start-menu
+# shortcut must start line-length.exe in the install folder (read from the .lnk file,
+# then the program started through it by the shell reports the folder it runs in), no
+# desktop shortcut is made unasked, and the uninstall leaves nothing.
+#   test_installer_folder.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY READ_LNK_PY
+#       RUN_COMMAND_EXE
+set -euo pipefail
+source "$(dirname "$0")/installer_lib.sh"
+on_display "$0" "$@"
+setup="$1"
+probe_dir="$2"
+close_window="$3"
+read_lnk="$4"
+run_command="$5"
+need /usr/bin/python3
+# Wine names the Windows user, and the profile folder, after $USER.
+export USER="Иван Петров"
+new_prefix
+# The user installs into a folder of programs of their own, which is left to them.
+mkdir "$WINEPREFIX/drive_c/Мои программы"
+state >"$scratch/clean"
+
+# check_install WINDOWS_FOLDER LINUX_FOLDER [INSTALLER_OPTIONS]
+check_install() {
+    local windows_folder="$1" folder="$2" target working status=0
+    # As typed in a command prompt: NSIS takes /D= unquoted, spaces and all.
+    "$wine" "$run_command" "\"$("$wine" winepath -w "$setup" 2>/dev/null)\" /S ${3:-}" || status=$?
+    [ "$status" -eq 0 ] || fail "the silent install ${3:-} exited with $status"
+    "$wineserver" -w
+    [ -f "$folder/line-length.exe" ] || fail "no line-length.exe in $folder"
+    [ -f "$menu_entry" ] || fail "no Start-menu entry «$PRODUCT» in $profile"
+    [ ! -e "$desktop_entry" ] || fail "a desktop shortcut was made unasked"
+    /usr/bin/python3 "$read_lnk" "$menu_entry" >"$scratch/lnk" || fail "could not read $menu_entry"
+    target="$(sed -n 's/^target=//p' "$scratch/lnk")"
+    working="$(sed -n 's/^folder=//p' "$scratch/lnk")"
+    [ "$target" = "$windows_folder\\line-length.exe" ] || fail "the shortcut starts «$target»"
+    [ "$working" = "$windows_folder" ] || fail "the shortcut starts in «$working», not «$windows_folder»"
+    echo "shortcut: $target, in $working"
+
+    # As Explorer opens it, with the probe passed on to the program it starts.
+    probe_state="$scratch/probe.txt"
+    rm -f "$probe_state"
+    WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
+        WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" \
+        "$wine" start /wait "$windows_profile\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\$PRODUCT.lnk" &
+    app=$!
+    wait_for_probe title "$PROGRAM_TITLE" 60
+    [ "$(probe_value folder)" = "$windows_folder" ] ||
+        fail "started by the shortcut, the program runs in «$(probe_value folder)»"
+    echo "started by the shortcut in $(probe_value folder)"
+    # The shell gives start no handle of the program it starts from a shortcut, so the
+    # program's own exit code is not to be had here (the other tests check it); its end
+    # is, as the end of every process of the prefix.
+    stop_program "$close_window"
+    "$wineserver" -w
+
+    quiet_uninstall 0
+    "$wineserver" -w
+    expect_unchanged "$scratch/clean" "the prefix after the install into $windows_folder and the uninstall"
+}
+
+check_install "$default_windows_folder" "$default_folder"
+check_install 'C:\Мои программы\Длина линии ЛУМ-7' "$WINEPREFIX/drive_c/Мои программы/Длина линии ЛУМ-7" \
+    '/D=C:\Мои программы\Длина линии ЛУМ-7'
+echo "1 passed, 0 failed"
