@@ -3,17 +3,21 @@
 # answers them, on a virtual display: Cancel asks before leaving the wizard (No stays,
 # Yes leaves having changed nothing); a running program is met with the question to
 # close it, where Cancel leaves having changed nothing and Retry, once the program is
-# closed, goes on to the wizard; the uninstaller asks the same.
+# closed, goes on to the wizard; the uninstaller asks the same. Through the wizard's
+# pages the install is made, and the finish page's "Запустить" starts the program in
+# the install folder.
 # Windows are found by title on the X display and waited for with a deadline; one that
 # vanishes while being looked at is only looked for again (x_windows.py).
-#   test_installer_dialogs.sh SETUP_EXE CLOSE_WINDOW_PY X_WINDOWS_PY RUN_COMMAND_EXE
+#   test_installer_dialogs.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY X_WINDOWS_PY
+#       RUN_COMMAND_EXE
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
-close_window="$2"
-x_windows="$3"
-run_command="$4"
+probe_dir="$2"
+close_window="$3"
+x_windows="$4"
+run_command="$5"
 need xdotool /usr/bin/python3
 # The boxes in Wine's own system font, as they are laid out for.
 [ -f /usr/share/wine/fonts/tahoma.ttf ] || fail "Wine's fonts are missing (fonts-wine)"
@@ -83,8 +87,12 @@ expect_exit "$uninstaller" "$EXIT_RUNNING" "the uninstaller, cancelled at the ru
 expect_unchanged "$scratch/installed" "an uninstall cancelled at the running-program question"
 echo "running, uninstall: asked; Cancel left, nothing changed"
 
-# Retry once the program is closed: on to the wizard.
-"$wine" "$setup" &
+# Retry once the program is closed: on to the wizard, through its pages (the welcome,
+# the licences, the components, the folder) with Enter, as a user takes the defaults;
+# the probe is passed on to the program the finish page starts.
+probe_state="$scratch/probe.txt"
+WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
+    WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" "$wine" "$setup" &
 installer=$!
 box="$(shown "$INSTALLER_TITLE")"
 stop_program "$close_window"
@@ -92,10 +100,27 @@ press "$box" Return
 gone "$box"
 wizard="$(shown "$INSTALLER_TITLE" --not "$box")"
 [ "$(x size "$wizard")" = "$wizard_size" ] || fail "Retry, the program closed, did not go on to the wizard"
-press "$wizard" Escape
-box="$(shown "$INSTALLER_TITLE" --not "$wizard")"
-press "$box" Return
-expect_exit "$installer" 1 "the installer, cancelled"
-expect_unchanged "$scratch/installed" "an install cancelled in the wizard"
 echo "running, install: Retry after closing the program went on to the wizard"
+touch "$scratch/before-wizard"
+press "$wizard" Return Return Return Return
+# The finish page follows the list of what was done. Enter there means "Готово" with
+# "Запустить" ticked; pressed while the files are written it does nothing, and on the
+# list of what was done it moves on to the finish page: it is pressed until the
+# installer has ended.
+deadline=$((SECONDS + 120))
+while kill -0 "$installer" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the wizard did not finish"
+    x focus "$wizard" 2 >/dev/null 2>&1 && xdotool key Return
+    x gone "$wizard" 2 >/dev/null 2>&1 || true
+done
+expect_exit "$installer" 0 "the installer, finished"
+wait_for_probe title "$PROGRAM_TITLE" 60
+[ "$(probe_value folder)" = "$default_windows_folder" ] ||
+    fail "started by the finish page, the program runs in «$(probe_value folder)»"
+echo "finish page: the program started in $(probe_value folder)"
+/usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+# Started by the installer, which has ended: its end is that of the prefix's processes.
+"$wineserver" -w
+[ "$default_folder/uninstall.exe" -nt "$scratch/before-wizard" ] || fail "the wizard installed nothing"
+[ "$(entry_value DisplayVersion)" != "" ] || fail "the wizard's install registered no version"
 echo "1 passed, 0 failed"
