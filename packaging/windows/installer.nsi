@@ -5,6 +5,7 @@
 ; newer version unasked. The uninstaller removes exactly what its installer put in
 ; place, and the Apps & features entry only once that is gone.
 ;   makensis -DVERSION -DSETUP -DICON -DNOTICES -DNOTICES_NAME -DPUT -DREMOVE -DKILOBYTES
+; Options: /S silent, /DESKTOP a desktop shortcut too, /D=FOLDER (last) another folder.
 ; Exit codes for /S, besides NSIS's own (1 cancelled, 2 aborted):
 ;   3 the program is running   4 a newer version is installed   5 Windows older than 10
 ;   6 the installed version could not be removed   7 files could not be removed
@@ -51,6 +52,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© The line-length developers"
 !include "WinVer.nsh"
 !include "WordFunc.nsh"
 !include "FileFunc.nsh"
+!include "Sections.nsh"
 
 Var OldVersion
 Var OldFolder
@@ -60,6 +62,8 @@ Var Left
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_ABORTWARNING_TEXT "Прервать установку программы ${QUOTED}? На компьютере ничего не изменится."
+; Enter, pressed by habit, keeps the wizard.
+!define MUI_ABORTWARNING_CANCEL_DEFAULT
 !define MUI_UNABORTWARNING
 !define MUI_UNABORTWARNING_TEXT "Прервать удаление программы ${QUOTED}?"
 
@@ -107,28 +111,6 @@ FunctionEnd
 !insertmacro WAIT_UNTIL_CLOSED ""
 !insertmacro WAIT_UNTIL_CLOSED "un."
 
-Function .onInit
-    ; Qt 6 runs on Windows 10 and later; on an older one the program would not start.
-    ${IfNot} ${AtLeastWin10}
-        MessageBox MB_OK|MB_ICONSTOP "Программа ${QUOTED} работает в Windows 10 и Windows 11. В этой версии Windows её установить нельзя." /SD IDOK
-        SetErrorLevel ${EXIT_OLD_WINDOWS}
-        Quit
-    ${EndIf}
-    SetShellVarContext current
-    ReadRegStr $OldVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
-    ReadRegStr $OldFolder HKCU "${UNINSTALL_KEY}" "InstallLocation"
-    ${If} $OldVersion != ""
-        ; 0 the same, 1 the installed one is newer, 2 this one is newer.
-        ${VersionCompare} "$OldVersion" "${VERSION}" $0
-        ${If} $0 == 1
-            MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Установлена более новая версия программы ${QUOTED}: $OldVersion.$\r$\n$\r$\nЗаменить её версией ${VERSION}?" /SD IDNO IDYES replace
-            SetErrorLevel ${EXIT_NEWER_INSTALLED}
-            Quit
-          replace:
-        ${EndIf}
-    ${EndIf}
-    Call waitUntilClosed
-FunctionEnd
 
 ; What the installed version put in place goes first, by its own uninstaller, waited
 ; for: a copy run on the installed folder (_?=), so that it can delete the original.
@@ -180,6 +162,36 @@ Section /o "Ярлык на рабочем столе" desktop
     SetOutPath "$INSTDIR"
     CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\line-length.exe"
 SectionEnd
+
+Function .onInit
+    ; Qt 6 runs on Windows 10 and later; on an older one the program would not start.
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_OK|MB_ICONSTOP "Программа ${QUOTED} работает в Windows 10 и Windows 11. В этой версии Windows её установить нельзя." /SD IDOK
+        SetErrorLevel ${EXIT_OLD_WINDOWS}
+        Quit
+    ${EndIf}
+    SetShellVarContext current
+    ; /DESKTOP ticks the desktop shortcut, for a silent install.
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/DESKTOP" $1
+    ${IfNot} ${Errors}
+        !insertmacro SelectSection ${desktop}
+    ${EndIf}
+    ReadRegStr $OldVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+    ReadRegStr $OldFolder HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $OldVersion != ""
+        ; 0 the same, 1 the installed one is newer, 2 this one is newer.
+        ${VersionCompare} "$OldVersion" "${VERSION}" $0
+        ${If} $0 == 1
+            MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Установлена более новая версия программы ${QUOTED}: $OldVersion.$\r$\n$\r$\nЗаменить её версией ${VERSION}?" /SD IDNO IDYES replace
+            SetErrorLevel ${EXIT_NEWER_INSTALLED}
+            Quit
+          replace:
+        ${EndIf}
+    ${EndIf}
+    Call waitUntilClosed
+FunctionEnd
 
 Function launch
     SetOutPath "$INSTDIR"

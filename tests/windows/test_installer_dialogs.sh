@@ -25,38 +25,69 @@ new_prefix
 state >"$scratch/clean"
 
 x() { /usr/bin/python3 "$x_windows" "$@"; }
-# press WINDOW KEY...: the keys typed into that window, as the user types them.
-press() {
-    local window="$1"
-    shift
-    x focus "$window" 30 || fail "could not give the keyboard to window $window"
-    xdotool key "$@" || fail "xdotool key $* failed"
-}
 # A window of the title, other than those given: shown TITLE [--not ID]...
 shown() { x wait "$1" 60 "${@:2}" || fail "no window «$1» ($*)"; }
 gone() { x gone "$1" 30 || fail "window $1 stayed"; }
-
-# expect_exit PID EXPECTED WHAT
+# answer WINDOW KEY...: the keys typed into that window until it closes. Under load
+# Wine may hand the focus to another of its windows (the program's, just shown) after
+# it was given to this one, and the keys go there; so they are typed again while the
+# window stays. Only keys that do no harm when typed twice are given this way: a key
+# for a window that has closed meanwhile reaches no other.
+answer() {
+    local window="$1" deadline=$((SECONDS + 120))
+    shift
+    while x focus "$window" 30 >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window $window did not answer to $*"
+        xdotool key "$@" || fail "xdotool key $* failed"
+        ! x gone "$window" 10 2>/dev/null || return 0
+    done
+    x gone "$window" 10 || fail "window $window could not be given the keyboard"
+}
+# expect_exit PID EXPECTED WHAT: waits, with a deadline, for a process to end.
 expect_exit() {
-    local status=0
+    local status=0 deadline=$((SECONDS + 60))
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$3 did not end"
+        sleep 0.1
+    done
     wait "$1" || status=$?
     [ "$status" -eq "$2" ] || fail "$3 exited with $status, not $2"
 }
+# cancel_wizard PID WIZARD: Cancel, then Yes to the question (No is its default; Yes is
+# Tab and Space, which typed twice would come back to No: then the wizard stays and
+# Cancel is asked again).
+cancel_wizard() {
+    local box deadline=$((SECONDS + 180))
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the wizard could not be cancelled"
+        box="$(x wait "$INSTALLER_TITLE" 0 --not "$2" 2>/dev/null)" || {
+            x focus "$2" 30 >/dev/null 2>&1 && xdotool key Escape
+            box="$(x wait "$INSTALLER_TITLE" 10 --not "$2" 2>/dev/null)" || continue
+        }
+        x focus "$box" 30 >/dev/null 2>&1 && xdotool key Tab space
+        x gone "$box" 10 >/dev/null 2>&1 || continue
+        x gone "$2" 10 >/dev/null 2>&1 || true
+    done
+}
 
-# Cancel in the wizard: asked, No stays, Yes leaves.
+# Cancel in the wizard: asked, No (Enter) stays, Yes leaves.
 "$wine" "$setup" &
 installer=$!
 wizard="$(shown "$INSTALLER_TITLE")"
 wizard_size="$(x size "$wizard")"
-press "$wizard" Escape
-box="$(shown "$INSTALLER_TITLE" --not "$wizard")"
+box=""
+deadline=$((SECONDS + 120))
+until [ -n "$box" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "Cancel in the wizard asked nothing"
+    x focus "$wizard" 30 >/dev/null || fail "could not give the keyboard to the wizard"
+    xdotool key Escape
+    box="$(x wait "$INSTALLER_TITLE" 10 --not "$wizard" 2>/dev/null)" || box=""
+done
 [ "$(x size "$box")" != "$wizard_size" ] || fail "Cancel opened another wizard, not a question"
-press "$box" Tab space
-gone "$box"
+answer "$box" Return
 kill -0 "$installer" 2>/dev/null || fail "«No» to the Cancel question ended the installer"
-press "$wizard" Escape
-box="$(shown "$INSTALLER_TITLE" --not "$wizard")"
-press "$box" Return
+x wait "$INSTALLER_TITLE" 0 >/dev/null || fail "«No» to the Cancel question closed the wizard"
+cancel_wizard "$installer" "$wizard"
 expect_exit "$installer" 1 "the installer, cancelled"
 expect_unchanged "$scratch/clean" "a cancelled install"
 echo "Cancel: asked; No stayed in the wizard, Yes left it, nothing installed"
@@ -73,7 +104,7 @@ shown "$PROGRAM_TITLE" >/dev/null
 installer=$!
 box="$(shown "$INSTALLER_TITLE")"
 [ "$(x size "$box")" != "$wizard_size" ] || fail "the installer went to its wizard, the program running"
-press "$box" Escape
+answer "$box" Escape
 expect_exit "$installer" "$EXIT_RUNNING" "the installer, cancelled at the running-program question"
 expect_unchanged "$scratch/installed" "an install cancelled at the running-program question"
 echo "running, install: asked; Cancel left, nothing changed"
@@ -82,7 +113,7 @@ echo "running, install: asked; Cancel left, nothing changed"
 "$wine" "$run_command" "$(entry_value UninstallString)" &
 uninstaller=$!
 box="$(shown "$UNINSTALLER_TITLE")"
-press "$box" Escape
+answer "$box" Escape
 expect_exit "$uninstaller" "$EXIT_RUNNING" "the uninstaller, cancelled at the running-program question"
 expect_unchanged "$scratch/installed" "an uninstall cancelled at the running-program question"
 echo "running, uninstall: asked; Cancel left, nothing changed"
@@ -96,17 +127,17 @@ WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state"
 installer=$!
 box="$(shown "$INSTALLER_TITLE")"
 stop_program "$close_window"
-press "$box" Return
-gone "$box"
+# Enter typed twice would reach the wizard's first page: Next, which the pages below
+# are taken through with anyway.
+answer "$box" Return
 wizard="$(shown "$INSTALLER_TITLE" --not "$box")"
 [ "$(x size "$wizard")" = "$wizard_size" ] || fail "Retry, the program closed, did not go on to the wizard"
 echo "running, install: Retry after closing the program went on to the wizard"
 touch "$scratch/before-wizard"
-press "$wizard" Return Return Return Return
-# The finish page follows the list of what was done. Enter there means "Готово" with
-# "Запустить" ticked; pressed while the files are written it does nothing, and on the
-# list of what was done it moves on to the finish page: it is pressed until the
-# installer has ended.
+# Enter is Next on every page, "Установить" on the folder's and "Готово" (with
+# "Запустить" ticked) on the finish page; pressed while the files are written it does
+# nothing, and on the list of what was done it moves on to the finish page. So it is
+# pressed until the installer has ended, a key that goes astray only costing a round.
 deadline=$((SECONDS + 120))
 while kill -0 "$installer" 2>/dev/null; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the wizard did not finish"

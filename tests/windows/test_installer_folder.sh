@@ -3,8 +3,9 @@
 # named so), into its default folder under that profile and into a folder the user
 # names in Cyrillic (C:\Мои программы\Длина линии ЛУМ-7). Each time the Start-menu
 # shortcut must start line-length.exe in the install folder (read from the .lnk file,
-# then the program started through it by the shell reports the folder it runs in), no
-# desktop shortcut is made unasked, and the uninstall leaves nothing.
+# then the program started through it by the shell reports the folder it runs in), a
+# desktop shortcut is made only when asked (/DESKTOP), the same, and the uninstall
+# leaves nothing.
 #   test_installer_folder.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY READ_LNK_PY
 #       RUN_COMMAND_EXE
 set -euo pipefail
@@ -23,22 +24,33 @@ new_prefix
 mkdir "$WINEPREFIX/drive_c/Мои программы"
 state >"$scratch/clean"
 
+# check_shortcut LNK_FILE WINDOWS_FOLDER
+check_shortcut() {
+    local target working
+    /usr/bin/python3 "$read_lnk" "$1" >"$scratch/lnk" || fail "could not read $1"
+    target="$(sed -n 's/^target=//p' "$scratch/lnk")"
+    working="$(sed -n 's/^folder=//p' "$scratch/lnk")"
+    [ "$target" = "$2\\line-length.exe" ] || fail "$(basename "$(dirname "$1")")/$(basename "$1") starts «$target»"
+    [ "$working" = "$2" ] || fail "$(basename "$1") starts in «$working», not «$2»"
+    echo "shortcut $(basename "$(dirname "$1")")/$(basename "$1"): $target, in $working"
+}
+
 # check_install WINDOWS_FOLDER LINUX_FOLDER [INSTALLER_OPTIONS]
 check_install() {
-    local windows_folder="$1" folder="$2" target working status=0
+    local windows_folder="$1" folder="$2" status=0
     # As typed in a command prompt: NSIS takes /D= unquoted, spaces and all.
     "$wine" "$run_command" "\"$("$wine" winepath -w "$setup" 2>/dev/null)\" /S ${3:-}" || status=$?
     [ "$status" -eq 0 ] || fail "the silent install ${3:-} exited with $status"
     "$wineserver" -w
     [ -f "$folder/line-length.exe" ] || fail "no line-length.exe in $folder"
     [ -f "$menu_entry" ] || fail "no Start-menu entry «$PRODUCT» in $profile"
-    [ ! -e "$desktop_entry" ] || fail "a desktop shortcut was made unasked"
-    /usr/bin/python3 "$read_lnk" "$menu_entry" >"$scratch/lnk" || fail "could not read $menu_entry"
-    target="$(sed -n 's/^target=//p' "$scratch/lnk")"
-    working="$(sed -n 's/^folder=//p' "$scratch/lnk")"
-    [ "$target" = "$windows_folder\\line-length.exe" ] || fail "the shortcut starts «$target»"
-    [ "$working" = "$windows_folder" ] || fail "the shortcut starts in «$working», not «$windows_folder»"
-    echo "shortcut: $target, in $working"
+    if [[ "${3:-}" == */DESKTOP* ]]; then
+        [ -f "$desktop_entry" ] || fail "no desktop shortcut with /DESKTOP"
+        check_shortcut "$desktop_entry" "$windows_folder"
+    else
+        [ ! -e "$desktop_entry" ] || fail "a desktop shortcut was made unasked"
+    fi
+    check_shortcut "$menu_entry" "$windows_folder"
 
     # As Explorer opens it, with the probe passed on to the program it starts.
     probe_state="$scratch/probe.txt"
@@ -64,5 +76,5 @@ check_install() {
 
 check_install "$default_windows_folder" "$default_folder"
 check_install 'C:\Мои программы\Длина линии ЛУМ-7' "$WINEPREFIX/drive_c/Мои программы/Длина линии ЛУМ-7" \
-    '/D=C:\Мои программы\Длина линии ЛУМ-7'
+    '/DESKTOP /D=C:\Мои программы\Длина линии ЛУМ-7'
 echo "1 passed, 0 failed"
