@@ -15,6 +15,8 @@ Target amd64-unicode
 RequestExecutionLevel user
 ; Sharp on a scaled display rather than stretched by Windows.
 ManifestDPIAware true
+; Windows 10 and 11 (one identifier), as the program; older ones are refused below.
+ManifestSupportedOS {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Длина линии ЛУМ-7"

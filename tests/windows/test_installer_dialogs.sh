@@ -149,9 +149,9 @@ wait_for_probe title "$PROGRAM_TITLE" 60
 [ "$(probe_value folder)" = "$default_windows_folder" ] ||
     fail "started by the finish page, the program runs in «$(probe_value folder)»"
 echo "finish page: the program started in $(probe_value folder)"
-/usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
 # Started by the installer, which has ended: its end is that of the prefix's processes.
-"$wineserver" -w
+/usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+stop_started_program "$close_window"
 [ "$default_folder/uninstall.exe" -nt "$scratch/before-wizard" ] || fail "the wizard installed nothing"
 [ "$(entry_value DisplayVersion)" != "" ] || fail "the wizard's install registered no version"
 echo "1 passed, 0 failed"

@@ -66,8 +66,10 @@ check_install() {
     # The shell gives start no handle of the program it starts from a shortcut, so the
     # program's own exit code is not to be had here (the other tests check it); its end
     # is, as the end of every process of the prefix.
-    stop_program "$close_window"
-    "$wineserver" -w
+    /usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+    stop_started_program "$close_window"
+    wait "$app" || true
+    app=""
 
     quiet_uninstall 0
     "$wineserver" -w

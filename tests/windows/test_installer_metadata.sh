@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# What Windows reads from the installer before it runs: its manifest (sharp on a
+# scaled display, for Windows 10 and 11, no administrator rights) and the version
+# information Explorer shows (the product, its version, ©).
+#   test_installer_metadata.sh SETUP_EXE
+set -euo pipefail
+setup="$1"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+command -v wrestool >/dev/null || fail "wrestool is missing (icoutils)"
+manifest="$(wrestool -x --raw -t 24 "$setup")" || fail "no manifest in $(basename "$setup")"
+grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fail "the installer is not DPI aware: $manifest"
+# Windows 10 and 11 share one identifier.
+grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' <<<"$manifest" ||
+    fail "the manifest does not name Windows 10: $manifest"
+grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
+    fail "the installer asks for more than the user's rights: $manifest"
+version="$(wrestool -x --raw -t 16 "$setup" | iconv -f UTF-16LE -t UTF-8 | tr -s '\0' '\n')" ||
+    fail "no version information in $(basename "$setup")"
+for expected in "Установка программы «Длина линии ЛУМ-7»" "Длина линии ЛУМ-7" \
+    "© The line-length developers"; do
+    grep -qxF "$expected" <<<"$version" || fail "the version information lacks «$expected»"
+done
+echo "manifest: DPI aware, Windows 10 and 11, as the user; version information: $(grep -c . <<<"$version") strings"
+echo "1 passed, 0 failed"
