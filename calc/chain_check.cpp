@@ -19,11 +19,6 @@ bool describesACable(std::span<const ChainSegment> segments, float r) {
     return true;
 }
 
-// On this tab an Ex sensor draws the first figure and an XX sensor the second.
-float sensorPower(SensorType type, const LineParameters& parameters) {
-    return type == SensorType::Ex ? parameters.SensorPowerA : parameters.SensorPowerB;
-}
-
 // Voltage one segment further towards the power unit: the drop over both conductors
 // of the segment plus the voltage at its far end: four operations in extended
 // precision, rounded once. Rounded one by one in float, they would change V[0] in
@@ -63,7 +58,7 @@ ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r
         // Walk from the far end back to the power unit, adding up the currents of the
         // sensors passed; each sensor draws its power at the voltage it sees.
         for (int k = n; k >= 1; --k) {
-            const float P = sensorPower(segments[k - 1].type, parameters);
+            const float P = chainSensorPower(segments[k - 1].type, parameters);
             if (k == n) {
                 V[n] = U;
                 Isum = P / U;

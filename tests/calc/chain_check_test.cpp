@@ -103,7 +103,7 @@ TEST(ChainCheckLimits, AsksForOneToAHundredSegments) {
     EXPECT_THROW(calc::ChainLineCheck(repeated(101, 1, Ex), 0.01f), std::invalid_argument);
 }
 
-TEST(ChainCheckLimits, HugeLengthsOverflowToRefusalNotToALoop) {
+TEST(ChainCheckLimits, HugeLengthsEndInAVerdictOfNotAcceptable) {
     const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(repeated(100, 3e38f, Ex), 1e30f);
     const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
     ASSERT_NE(verdict, nullptr);
