@@ -1,7 +1,7 @@
 #include "calc/chain_check.h"
+#include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/number_text.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 #include "ui/string_grid.h"
@@ -37,10 +37,11 @@ void TForm1::Button4Click() {
 
     // Everything is read before anything changes: the first unreadable text, from the
     // far end back, leaves the answer line as it was.
-    const float r = readResistancePerMetre(Edit4->text());
+    const float r = number_text::readResistancePerMetre(Edit4->text());
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
-        chain[static_cast<std::size_t>(k - 1)].length = readSingle(StringGrid1->cell(1, k));
+        chain[static_cast<std::size_t>(k - 1)].length =
+            number_text::readSingle(StringGrid1->cell(1, k));
     }
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));

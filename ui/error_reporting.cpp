@@ -1,6 +1,6 @@
 #include "ui/error_reporting.h"
 
-#include "ui/number_text.h"
+#include "number_text/number_text.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -29,7 +29,7 @@ FailureReport currentFailure() {
         "остались прежними.");
     try {
         throw;
-    } catch (const NumberConversionError& error) {
+    } catch (const number_text::NumberConversionError& error) {
         return {error.message(), error.details()};
     } catch (const std::exception& error) {
         return {internal, QString::fromUtf8(error.what())};

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace number_text {
 
 // A field or table cell whose text is not a number this program can use. Handlers
 // report it with the standard exception box and leave the window as it was.
@@ -42,4 +42,4 @@ float readResistancePerMetre(const QString& text);
 // from zero. From 10^8 m on the digits past the eighth show as zeros.
 QString formatLength(float metres);
 
-} // namespace ui
+} // namespace number_text

@@ -1,18 +1,20 @@
-#include "ui/number_text.h"
+#include "number_text/number_text.h"
 
-#include "ui/extended_from_chars.h"
+#include "number_text/extended_from_chars.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-namespace ui {
+namespace number_text {
 namespace {
 
 QLocale conversionLocale() {
@@ -22,32 +24,54 @@ QLocale conversionLocale() {
     return locale;
 }
 
-// The same text with the locale's symbols replaced by C ones, for an extended-precision
-// parse; nullopt where a symbol has no C counterpart.
+// Marks that set the direction of a sign in right-to-left text; they carry no value.
+bool isDirectionMark(QChar c) {
+    return c == u'\u200E' || c == u'\u200F' || c == u'\u061C';
+}
+
+QString withoutDirectionMarks(QString text) {
+    text.removeIf(isDirectionMark);
+    return text;
+}
+
+// The first of `forms` that `rest` starts with, by its length; 0 when none does.
+qsizetype matchedLength(QStringView rest, std::initializer_list<QStringView> forms,
+                        Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) {
+    for (const QStringView form : forms) {
+        if (!form.isEmpty() && rest.startsWith(form, sensitivity)) {
+            return form.size();
+        }
+    }
+    return 0;
+}
+
+// The same text in C syntax, for an extended-precision parse: every sign, exponent and
+// digit the locale conversion accepts (the locale's own and the ASCII ones, U+2212, in
+// any script's digits, with or without direction marks); nullopt for anything else.
 std::optional<std::string> cSyntax(const QString& text, const QLocale& locale) {
     const QString decimal = locale.decimalPoint();
-    const QString exponent = locale.exponential();
-    const QString minus = locale.negativeSign();
-    const QString plus = locale.positiveSign();
-    const QString trimmed = text.trimmed();
+    const QString exponent = withoutDirectionMarks(locale.exponential());
+    const QString minus = withoutDirectionMarks(locale.negativeSign());
+    const QString plus = withoutDirectionMarks(locale.positiveSign());
+    const QString bare = withoutDirectionMarks(text.trimmed());
 
     std::string out;
-    for (qsizetype i = 0; i < trimmed.size();) {
-        const QStringView rest = QStringView(trimmed).mid(i);
-        if (rest.startsWith(decimal)) {
+    for (qsizetype i = 0; i < bare.size();) {
+        const QStringView rest = QStringView(bare).mid(i);
+        if (const qsizetype n = matchedLength(rest, {decimal})) {
             out += '.';
-            i += decimal.size();
-        } else if (rest.startsWith(exponent, Qt::CaseInsensitive)) {
+            i += n;
+        } else if (const qsizetype n = matchedLength(rest, {exponent, u"e"}, Qt::CaseInsensitive)) {
             out += 'e';
-            i += exponent.size();
-        } else if (rest.startsWith(minus)) {
+            i += n;
+        } else if (const qsizetype n = matchedLength(rest, {minus, u"-", u"\u2212"})) {
             out += '-';
-            i += minus.size();
-        } else if (rest.startsWith(plus)) {
+            i += n;
+        } else if (const qsizetype n = matchedLength(rest, {plus, u"+"})) {
             out += '+';
-            i += plus.size();
-        } else if (trimmed.at(i).isDigit() && trimmed.at(i).digitValue() >= 0) {
-            out += static_cast<char>('0' + trimmed.at(i).digitValue());
+            i += n;
+        } else if (bare.at(i).digitValue() >= 0) {
+            out += static_cast<char>('0' + bare.at(i).digitValue());
             ++i;
         } else {
             return std::nullopt;
@@ -60,7 +84,9 @@ std::optional<std::string> cSyntax(const QString& text, const QLocale& locale) {
 }
 
 // The text's value in extended precision, as the user's typed digits give it, not
-// the double nearest to them: the lengths a user checks against depend on it.
+// the double nearest to them: the lengths a user checks against depend on it. A text
+// the locale reads but whose C form does not read is refused like any other, never
+// taken from the double instead.
 calc::Extended extendedValue(const QString& text) {
     const QLocale locale = conversionLocale();
     bool ok = false;
@@ -68,15 +94,17 @@ calc::Extended extendedValue(const QString& text) {
     if (!ok || !std::isfinite(value)) {
         throw NumberConversionError(text);
     }
-    if (const std::optional<std::string> c = cSyntax(text, locale)) {
-        calc::Extended extended = 0;
-        const char* end = c->data() + c->size();
-        const auto [ptr, ec] = extendedFromChars(c->data(), end, extended);
-        if (ec == std::errc() && ptr == end && std::isfinite(extended)) {
-            return extended;
-        }
+    const std::optional<std::string> c = cSyntax(text, locale);
+    if (!c) {
+        throw NumberConversionError(text);
     }
-    return value;
+    calc::Extended extended = 0;
+    const char* end = c->data() + c->size();
+    const auto [ptr, ec] = extendedFromChars(c->data(), end, extended);
+    if (ec != std::errc() || ptr != end || !std::isfinite(extended)) {
+        throw NumberConversionError(text);
+    }
+    return extended;
 }
 
 // The exact decimal expansion of a float: all its digits, and how many of them stand
@@ -136,6 +164,56 @@ Digits roundedDigits(const ExactDecimal& exact, int decimals) {
     out.integer = firstNonZero == std::string::npos ? "0" : out.integer.substr(firstNonZero);
     out.fraction.resize(2, '0');
     return out;
+}
+
+// How a locale groups the digits of an integer part, from the right: the first group,
+// every group after it, and the fewest digits before the first separator for the
+// grouping to be used at all (CLDR's minimum grouping digits: Spanish and Polish write
+// 6500 but 65 000). Qt 6.4 has no public call for the sizes, and its own strings apply
+// the minimum to the leftmost group alone (4333.333 in Spanish), so they are read off
+// integers whose grouping it does write right: a long one for the sizes, the shortest
+// grouped ones for the minimum.
+struct Grouping {
+    QString separator;
+    qsizetype first = 0; // 0: the locale does not group
+    qsizetype higher = 0;
+    qsizetype least = 1;
+};
+
+Grouping grouping(const QLocale& locale) {
+    Grouping out;
+    out.separator = locale.groupSeparator();
+    if (out.separator.isEmpty() || locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)) {
+        return out;
+    }
+    const qsizetype digitSize = std::max<qsizetype>(locale.zeroDigit().size(), 1);
+    const QStringList groups = locale.toString(Q_INT64_C(1000000000000000000)).split(out.separator);
+    if (groups.size() < 3) {
+        return out;
+    }
+    out.first = groups.at(groups.size() - 1).size() / digitSize;
+    out.higher = groups.at(groups.size() - 2).size() / digitSize;
+    qint64 power = 1;
+    for (qsizetype i = 0; i < out.first; ++i) {
+        power *= 10;
+    }
+    // 10^first has the first group and one digit before it; each further ten, one more.
+    for (out.least = 1; out.least < 4; ++out.least, power *= 10) {
+        if (locale.toString(power).contains(out.separator)) {
+            break;
+        }
+    }
+    return out;
+}
+
+// A separator stands before the digit that has `fromRight` digits from it to the
+// decimal point, itself included.
+bool separatorBefore(const Grouping& grouping, qsizetype fromRight) {
+    if (fromRight == grouping.first) {
+        return true;
+    }
+    return fromRight > grouping.first && grouping.higher > 0 &&
+           (fromRight - grouping.first) % grouping.higher == 0;
 }
 
 // Locales with digits of their own write them from their zero on.
@@ -198,6 +276,9 @@ QString formatLength(float metres) {
     if (!std::isfinite(metres) || metres < 0.0f) {
         throw std::invalid_argument("a cable length is finite and not negative");
     }
+    // A negative zero (a zero-length cable may come out of the arithmetic so) is no
+    // negative length: it reads as 0 without a sign.
+    metres = std::fabs(metres);
     constexpr int significant = 8;
     constexpr int decimals = 2;
     const ExactDecimal exact = exactDecimal(metres);
@@ -206,14 +287,16 @@ QString formatLength(float metres) {
     const Digits digits = roundedDigits(exact, places);
 
     const QLocale locale;
-    const QString group = locale.groupSeparator();
-    QString text;
+    const Grouping groups = grouping(locale);
     const std::string& integer = digits.integer;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0) {
-            text += group;
+    const auto length = static_cast<qsizetype>(integer.size());
+    const bool grouped = groups.first > 0 && length >= groups.first + groups.least;
+    QString text;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (grouped && i > 0 && separatorBefore(groups, length - i)) {
+            text += groups.separator;
         }
-        text += localDigit(locale, integer[i]);
+        text += localDigit(locale, integer[static_cast<std::size_t>(i)]);
     }
     text += locale.decimalPoint();
     for (const char digit : digits.fraction) {
@@ -222,4 +305,4 @@ QString formatLength(float metres) {
     return text;
 }
 
-} // namespace ui
+} // namespace number_text
