@@ -27,9 +27,9 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    int SegmentCount() const { return SegmentCount_; }
-    const calc::LineParameters& Parameters() const { return Parameters_; }
-
+private:
+    // The controls keep the design's names; tests and assistive technology find them
+    // by the same names, set as their object names.
     QTabWidget* TabSheet = nullptr;
     QWidget* v1 = nullptr;
     QWidget* TabSheet2 = nullptr;
@@ -62,7 +62,6 @@ public:
     QPushButton* Button4 = nullptr;
     QLabel* Label12 = nullptr;
 
-private:
     void buildVariant1Page();
     void buildVariant2Page();
     void setUpSegmentTable();

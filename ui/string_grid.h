@@ -14,8 +14,6 @@ class StringGrid : public QTableWidget {
 public:
     StringGrid(int columns, int gridRows, QWidget* parent = nullptr);
 
-    // Rows including the header.
-    int gridRowCount() const { return rowCount() + 1; }
     void setGridRowCount(int rows);
 
     QString cell(int column, int row) const;

@@ -47,6 +47,7 @@ private Q_SLOTS:
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
@@ -79,24 +80,26 @@ void AccessibilityTest::controlsAreNamed() {
 }
 
 void AccessibilityTest::namesFollowTheText() {
-    driver::pick(form().ComboBox1, "1");
-    driver::click(form().Button1);
-    QCOMPARE(accessibleName(form().Label7), form().Label7->text());
-    QVERIFY(accessibleName(form().Label7).startsWith(QStringLiteral("Максимальная длина")));
+    driver::pick(controls().ComboBox1, "1");
+    driver::click(controls().Button1);
+    QCOMPARE(accessibleName(controls().Label7), controls().Label7->text());
+    QVERIFY(accessibleName(controls().Label7).startsWith(QStringLiteral("Максимальная длина")));
 
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
-    driver::retype(form().Edit2, "100");
-    driver::click(form().Button2);
-    QCOMPARE(announced(form().Edit2), QStringLiteral("L2="));
-    driver::click(form().Button4);
-    QCOMPARE(accessibleName(form().Label12), QStringLiteral("Данный вариант подключения допустим"));
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+    driver::retype(controls().Edit2, "100");
+    driver::click(controls().Button2);
+    QCOMPARE(announced(controls().Edit2), QStringLiteral("L2="));
+    driver::click(controls().Button4);
+    QCOMPARE(accessibleName(controls().Label12),
+             QStringLiteral("Данный вариант подключения допустим"));
 }
 
 void AccessibilityTest::typeListIsDescribed() {
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form().ComboBox5);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(controls().ComboBox5);
     QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Тип датчика"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form().Edit1)->text(QAccessible::Description),
-             QStringLiteral("Ом/км"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(controls().Edit1)->text(QAccessible::Description),
+        QStringLiteral("Ом/км"));
 }
 
 UI_TEST_MAIN(AccessibilityTest)

@@ -47,27 +47,28 @@ private:
     void build(const QList<Run>& runs);
     void check(const QString& resistance);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void ChainTabTest::init() {
     fixture_.open();
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
 }
 
 void ChainTabTest::build(const QList<Run>& runs) {
     for (const Run& run : runs) {
-        driver::pick(form().ComboBox5, run.type);
-        driver::repaste(form().Edit2, run.length);
+        driver::pick(controls().ComboBox5, run.type);
+        driver::repaste(controls().Edit2, run.length);
         for (int i = 0; i < run.count; ++i) {
-            driver::click(form().Button2);
+            driver::click(controls().Button2);
         }
     }
 }
 
 void ChainTabTest::check(const QString& resistance) {
-    driver::retype(form().Edit4, resistance);
-    driver::click(form().Button4);
+    driver::retype(controls().Edit4, resistance);
+    driver::click(controls().Button4);
 }
 
 void ChainTabTest::verdicts_data() {
@@ -95,8 +96,8 @@ void ChainTabTest::verdicts() {
     QFETCH(bool, acceptable);
     build(chain);
     check(resistance);
-    QCOMPARE(form().Label12->text(), acceptable ? Acceptable : NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+    QCOMPARE(controls().Label12->text(), acceptable ? Acceptable : NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText),
              acceptable ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::red));
 }
 
@@ -104,7 +105,7 @@ void ChainTabTest::emptyTableIsRefusedBeforeAnythingIsRead() {
     fixture_.boxes().expectBox();
     check(QString());
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().Label12->text(), QString());
+    QCOMPARE(controls().Label12->text(), QString());
 }
 
 void ChainTabTest::firstUnreadableTextIsReported_data() {
@@ -129,8 +130,8 @@ void ChainTabTest::firstUnreadableTextIsReported() {
 
     build({{1, "100", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), Acceptable);
-    driver::click(form().Button3);
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    driver::click(controls().Button3);
 
     build(chain);
     fixture_.boxes().expectBox();
@@ -139,8 +140,8 @@ void ChainTabTest::firstUnreadableTextIsReported() {
     QVERIFY(box);
     QCOMPARE(box->text, message);
     QCOMPARE(box->icon, QMessageBox::Critical);
-    QCOMPARE(form().Label12->text(), Acceptable);
-    QCOMPARE(form().SegmentCount(), int(chain.size()));
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(segmentRows(controls()), int(chain.size()));
 }
 
 void ChainTabTest::impossibleChainIsRefused_data() {
@@ -156,30 +157,30 @@ void ChainTabTest::impossibleChainIsRefused() {
 
     build({{3, "1000", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
     for (int i = 0; i < 3; ++i) {
-        driver::click(form().Button3);
+        driver::click(controls().Button3);
     }
 
     build(chain);
-    driver::repaste(form().Edit4, resistance); // a minus can only be pasted
+    driver::repaste(controls().Edit4, resistance); // a minus can only be pasted
     fixture_.boxes().expectBox();
-    driver::click(form().Button4);
+    driver::click(controls().Button4);
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().Label12->text(), NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void ChainTabTest::colourReturnsAfterARefusedChain() {
     build({{3, "1000", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
-    driver::click(form().Button3);
-    driver::click(form().Button3);
-    driver::click(form().Button4);
-    QCOMPARE(form().Label12->text(), Acceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+    driver::click(controls().Button3);
+    driver::click(controls().Button3);
+    driver::click(controls().Button4);
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
 }
 

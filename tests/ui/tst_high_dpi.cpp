@@ -26,25 +26,26 @@ private Q_SLOTS:
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void HighDpiTest::layoutStaysLogical() {
     QCOMPARE(form().devicePixelRatioF(), 2.0);
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
-    QCOMPARE(form().Button1->geometry(), QRect(448, 480, 121, 41));
-    QCOMPARE(form().StringGrid1->size(), QSize(240, 108));
-    QCOMPARE(form().StringGrid1->columnWidth(2), 125);
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().Button1->geometry(), QRect(448, 480, 121, 41));
+    QCOMPARE(controls().StringGrid1->size(), QSize(240, 108));
+    QCOMPARE(controls().StringGrid1->columnWidth(2), 125);
 }
 
 void HighDpiTest::picturesAreDrawnAtDeviceResolution() {
     using Drawing = QImage (*)(qreal);
     const std::pair<ui::WiringPictureView*, Drawing> pictures[] = {
-        {form().Image2, &ui::drawLumpedGroupPicture},
-        {form().Image3, &ui::drawChainPicture},
+        {controls().Image2, &ui::drawLumpedGroupPicture},
+        {controls().Image3, &ui::drawChainPicture},
     };
     for (const auto& [picture, draw] : pictures) {
-        form().TabSheet->setCurrentWidget(picture->parentWidget());
+        controls().TabSheet->setCurrentWidget(picture->parentWidget());
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.devicePixelRatio(), 2.0);
         QCOMPARE(shown.size(), QSize(545, 217) * 2);
@@ -70,7 +71,7 @@ void HighDpiTest::noTextIsCut() {
         QVERIFY2(label->width() >= text.width() && label->height() >= text.height(),
                  qPrintable(label->objectName()));
     }
-    QComboBox* list = form().ComboBox5;
+    QComboBox* list = controls().ComboBox5;
     const QFontMetricsF metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(list->itemText(0)) <= list->width() - 24);
 }

@@ -57,10 +57,10 @@ private Q_SLOTS:
 
 private:
     QList<QLineEdit*> fields() {
-        return {fixture_.window().Edit1, fixture_.window().Edit2, fixture_.window().Edit4};
+        return {fixture_.controls().Edit1, fixture_.controls().Edit2, fixture_.controls().Edit4};
     }
     void empty(QLineEdit* field) {
-        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
+        fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -148,7 +148,7 @@ void KeyFilterTest::editingKeysAndShortcutsWork() {
 
 void KeyFilterTest::separatorFollowsTheLocaleAtEachKey() {
     fixture_.open(Russian);
-    QLineEdit* field = fixture_.window().Edit1;
+    QLineEdit* field = fixture_.controls().Edit1;
     empty(field);
     typeKeys(field, "1,");
     QLocale::setDefault(English);
@@ -208,7 +208,7 @@ void KeyFilterTest::inputMethodCommit() {
 void KeyFilterTest::compositionOfNoNumberIsNotShown() {
     fixture_.open(Russian);
     QApplication::setCursorFlashTime(0); // a steady cursor, so pictures compare
-    QLineEdit* field = fixture_.window().Edit1;
+    QLineEdit* field = fixture_.controls().Edit1;
     empty(field);
     typeKeys(field, "1");
     const QImage before = field->grab().toImage();
@@ -251,7 +251,7 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     QFETCH(QKeyCombination, keys);
     fixture_.open(Russian);
     // A field without the filter, in the same state, shows what the keys should do.
-    QLineEdit plain(fixture_.window().v1);
+    QLineEdit plain(fixture_.controls().v1);
     plain.setGeometry(0, 0, 100, 28);
     plain.show();
     struct State {
@@ -265,7 +265,7 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
     const auto press = [&](QLineEdit* field) {
         // Ctrl+Tab goes on to the page control, which turns the page.
-        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
+        fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
         field->setFocus();
         field->setText(QStringLiteral("12,5"));
         QTest::keyClicks(field, QStringLiteral("7"));

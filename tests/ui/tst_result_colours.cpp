@@ -111,6 +111,7 @@ private Q_SLOTS:
 private:
     void answer(int tab, bool limitBroken);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
     QString styleName_;
     QPalette palette_;
@@ -130,16 +131,18 @@ void ResultColoursTest::cleanup() {
 
 void ResultColoursTest::answer(int tab, bool limitBroken) {
     if (tab == 1) {
-        driver::pick(form().ComboBox1, limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
-        driver::pick(form().ComboBox2, limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
-        driver::click(form().Button1);
+        driver::pick(controls().ComboBox1,
+                     limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
+        driver::pick(controls().ComboBox2,
+                     limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
+        driver::click(controls().Button1);
     } else {
-        form().TabSheet->setCurrentWidget(form().TabSheet2);
-        driver::click(form().Button3); // the chain is one segment, the one typed now
-        driver::retype(form().Edit2,
+        controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+        driver::click(controls().Button3); // the chain is one segment, the one typed now
+        driver::retype(controls().Edit2,
                        limitBroken ? QStringLiteral("100000") : QStringLiteral("100"));
-        driver::click(form().Button2);
-        driver::click(form().Button4);
+        driver::click(controls().Button2);
+        driver::click(controls().Button4);
     }
 }
 
@@ -191,7 +194,7 @@ void ResultColoursTest::answersAsSeen() {
     }
     qApp->setStyleSheet(styleSheet);
     fixture_.open();
-    QLabel* line = tab == 1 ? form().Label7 : form().Label12;
+    QLabel* line = tab == 1 ? controls().Label7 : controls().Label12;
     // The answer, and then the other one: the colour goes and comes back.
     for (const bool red : {limitBroken, !limitBroken}) {
         answer(tab, red);

@@ -32,6 +32,7 @@ private Q_SLOTS:
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     QScrollArea* scrollArea() { return form().findChild<QScrollArea*>("ClientScrollArea"); }
     WindowFixture fixture_;
 };
@@ -84,8 +85,8 @@ void ScreenFitTest::layoutScrollsInsteadOfMoving() {
     QVERIFY(area != nullptr);
     QVERIFY(area->verticalScrollBar()->isVisible());
     QCOMPARE(area->widget()->size(), QSize(929, 817));
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
-    QCOMPARE(form().Button4->geometry(), QRect(384, 544, 97, 33));
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().Button4->geometry(), QRect(384, 544, 97, 33));
 
     // Made as large as the design, the window shows no scroll bars.
     form().resize(929, 817);
@@ -96,7 +97,7 @@ void ScreenFitTest::layoutScrollsInsteadOfMoving() {
     form().resize(1000, 900);
     QTest::qWait(0);
     QCOMPARE(area->widget()->geometry(), QRect(0, 0, 929, 817));
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
 }
 
 void ScreenFitTest::tabBringsEveryControlIntoView_data() {
@@ -112,7 +113,7 @@ void ScreenFitTest::tabBringsEveryControlIntoView() {
     QFETCH(int, page);
     QFETCH(QString, first);
     QFETCH(int, stops);
-    form().TabSheet->setCurrentIndex(page);
+    controls().TabSheet->setCurrentIndex(page);
     auto* start = form().findChild<QWidget*>(first);
     start->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), start);
@@ -126,8 +127,8 @@ void ScreenFitTest::tabBringsEveryControlIntoView() {
 }
 
 void ScreenFitTest::scrollAreaIsNoTabStop() {
-    form().Button1->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), form().Button1);
+    controls().Button1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), controls().Button1);
     for (int stop = 0; stop < 8; ++stop) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != scrollArea());
