@@ -1,5 +1,6 @@
-// On a screen of twice the density (run with QT_SCALE_FACTOR=2) the window keeps its
-// logical layout, draws its pictures at the screen's resolution, and cuts no text.
+// On a screen of a higher density (run with QT_SCALE_FACTOR 1.25, 1.5 and 2, the
+// fractional ones of laptops among them) the window keeps its logical layout, draws its
+// pictures at the screen's resolution, and cuts no text.
 
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
@@ -25,13 +26,16 @@ private Q_SLOTS:
     void noTextIsCut();
 
 private:
+    // The density the test was started for, not the one the window reports.
+    static qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
     ui::TForm1& form() { return fixture_.window(); }
     const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void HighDpiTest::layoutStaysLogical() {
-    QCOMPARE(form().devicePixelRatioF(), 2.0);
+    QVERIFY2(scale() > 1.0, "QT_SCALE_FACTOR above 1 is the test's precondition");
+    QCOMPARE(form().devicePixelRatioF(), scale());
     QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
     QCOMPARE(controls().Button1->geometry(), QRect(448, 480, 121, 41));
     QCOMPARE(controls().StringGrid1->size(), QSize(240, 108));
@@ -47,12 +51,14 @@ void HighDpiTest::picturesAreDrawnAtDeviceResolution() {
     for (const auto& [picture, draw] : pictures) {
         controls().TabSheet->setCurrentWidget(picture->parentWidget());
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.devicePixelRatio(), 2.0);
-        QCOMPARE(shown.size(), QSize(545, 217) * 2);
+        const QSize device = (QSizeF(545, 217) * scale()).toSize();
+        QCOMPARE(shown.devicePixelRatio(), scale());
+        QCOMPARE(shown.size(), device);
         // Drawn anew at the density, not the 1x drawing blown up.
-        const QImage sharp = draw(2.0);
+        const QImage sharp = draw(scale());
         QCOMPARE(sharp.format(), QImage::Format_Mono);
-        QCOMPARE(shown, sharp.copy(0, 0, 1090, 434).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown,
+                 sharp.copy(QRect(QPoint(0, 0), device)).convertToFormat(QImage::Format_RGB32));
         const QImage blownUp =
             draw(1.0)
                 .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)

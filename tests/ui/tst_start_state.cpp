@@ -29,6 +29,8 @@ private Q_SLOTS:
     void controlsInPlace();
     void initialValues();
     void segmentTableHeaderAndSize();
+    void segmentTableIsNotEditedByHand();
+    void clickOnTheSegmentTableSelectsTheWholeRow();
     void noLabelRunsIntoAnotherControl_data();
     void noLabelRunsIntoAnotherControl();
     void tabOrder_data();
@@ -139,9 +141,42 @@ void StartStateTest::segmentTableHeaderAndSize() {
         }
     }
     QCOMPARE(grid->size(), QSize(240, 108));
-    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The table is written only by the buttons: a double-click or typing on a cell opens
+// no editor and changes no text.
+void StartStateTest::segmentTableIsNotEditedByHand() {
+    ui::StringGrid* grid = controls().StringGrid1;
+    const QPoint header = grid->visualRect(grid->model()->index(0, 1)).center();
+    const QPoint empty = grid->visualRect(grid->model()->index(1, 1)).center();
+    for (const QPoint& cell : {header, empty}) {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::keyClicks(grid->viewport(), QStringLiteral("25"));
+        QTest::keyClick(grid->viewport(), Qt::Key_F2);
+        QTest::keyClicks(grid->viewport(), QStringLiteral("7"));
+        QTest::keyClick(grid->viewport(), Qt::Key_Return);
+        for (const QLineEdit* editor : grid->findChildren<QLineEdit*>()) {
+            QVERIFY2(!editor->isVisible(), "a cell editor opened");
+        }
+    }
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("Длина"));
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QCOMPARE(grid->cell(column, row), QString());
+        }
+    }
+}
+
+void StartStateTest::clickOnTheSegmentTableSelectsTheWholeRow() {
+    ui::StringGrid* grid = controls().StringGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 2)).center());
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), grid->columnCount());
+    for (const QModelIndex& index : selected) {
+        QCOMPARE(index.row(), 2);
+    }
 }
 
 void StartStateTest::noLabelRunsIntoAnotherControl_data() {
