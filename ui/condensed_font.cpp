@@ -23,8 +23,8 @@ QFont condensedToFit(const QFont& font, const QString& text, qreal width) {
     // proportion is clamped before it becomes an int: a width of no room or NaN gives
     // the narrowest letters.
     const qreal proportional = std::floor(100 * width / natural);
-    int stretch = proportional > NarrowestStretch ? static_cast<int>(proportional)
-                                                  : NarrowestStretch;
+    int stretch =
+        proportional > NarrowestStretch ? static_cast<int>(proportional) : NarrowestStretch;
     for (;; --stretch) {
         condensed.setStretch(stretch);
         if (stretch == NarrowestStretch ||
