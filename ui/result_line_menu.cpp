@@ -73,13 +73,11 @@ private:
         copyAction->setEnabled(!line_->text().isEmpty());
         connect(copyAction, &QAction::triggered, this, [this] { copy(); });
         menu.addSeparator();
-        QAction* selectAll =
-            menu.addAction(standardText("Select All", QKeySequence::SelectAll));
+        QAction* selectAll = menu.addAction(standardText("Select All", QKeySequence::SelectAll));
         selectAll->setObjectName(QStringLiteral("selectAll"));
         selectAll->setEnabled(!line_->text().isEmpty());
-        connect(selectAll, &QAction::triggered, this, [this] {
-            line_->setSelection(0, static_cast<int>(line_->text().size()));
-        });
+        connect(selectAll, &QAction::triggered, this,
+                [this] { line_->setSelection(0, static_cast<int>(line_->text().size())); });
         const QList<QAction*> own = line_->actions();
         if (!own.isEmpty()) {
             menu.addSeparator();

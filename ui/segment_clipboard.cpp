@@ -53,8 +53,8 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
     }
     try {
         if (!isSegmentLength(length)) {
-            return PasteRefusal{
-                QStringLiteral("длина «%1» меньше нуля.").arg(length.trimmed()), {}};
+            return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(length.trimmed()),
+                                {}};
         }
     } catch (const NumberConversionError& error) {
         return PasteRefusal{error.message(), error.details()};

@@ -123,16 +123,16 @@ void ResultCopyTest::contextMenuCopiesAndListsTheLinesOwnActions() {
     // A command on the answer is an action of the line, listed after Qt's own items.
     auto* own = new QAction(QStringLiteral("Своё действие"), line);
     line->addAction(own);
-    const ContextMenu menu = chooseFromContextMenu(line, QPoint(5, line->height() / 2),
-                                                   QStringLiteral("Копировать"));
-    QCOMPARE(menu.items, QStringList({QStringLiteral("Копировать"), QString(),
-                                      QStringLiteral("Выделить всё"), QString(),
-                                      QStringLiteral("Своё действие")}));
+    const ContextMenu menu =
+        chooseFromContextMenu(line, QPoint(5, line->height() / 2), QStringLiteral("Копировать"));
+    QCOMPARE(menu.items,
+             QStringList({QStringLiteral("Копировать"), QString(), QStringLiteral("Выделить всё"),
+                          QString(), QStringLiteral("Своё действие")}));
     QVERIFY(menu.chosen);
     QCOMPARE(QApplication::clipboard()->text(), line->text());
 
-    const ContextMenu selectAll = chooseFromContextMenu(line, QPoint(5, line->height() / 2),
-                                                        QStringLiteral("Выделить всё"));
+    const ContextMenu selectAll =
+        chooseFromContextMenu(line, QPoint(5, line->height() / 2), QStringLiteral("Выделить всё"));
     QVERIFY(selectAll.chosen);
     QCOMPARE(line->selectedText(), line->text());
 }

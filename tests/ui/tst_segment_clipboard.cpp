@@ -141,11 +141,10 @@ void SegmentClipboardTest::copyFromTheContextMenu() {
     const ContextMenu menu = chooseFromContextMenu(
         grid()->viewport(), grid()->visualRect(grid()->model()->index(0, 1)).center(),
         QStringLiteral("Копировать"));
-    QCOMPARE(menu.items, QStringList({QStringLiteral("Копировать"),
-                                      QStringLiteral("Вставить строки")}));
+    QCOMPARE(menu.items,
+             QStringList({QStringLiteral("Копировать"), QStringLiteral("Вставить строки")}));
     QVERIFY(menu.chosen);
-    QCOMPARE(QApplication::clipboard()->text(),
-             Header + "1\t100\t" + Ex + "\n2\t7\t" + XX + "\n");
+    QCOMPARE(QApplication::clipboard()->text(), Header + "1\t100\t" + Ex + "\n2\t7\t" + XX + "\n");
 }
 
 void SegmentClipboardTest::pastedRowsAreAppended_data() {
@@ -154,15 +153,17 @@ void SegmentClipboardTest::pastedRowsAreAppended_data() {
 
     // The type list shows XX when the rows are pasted; row 1 was typed in before.
     QTest::newRow("Calc: a column of lengths, line feed after the last")
-        << "150\n2,5\n" << QList<Row>{{"150", XX}, {"2,5", XX}};
+        << "150\n2,5\n"
+        << QList<Row>{{"150", XX}, {"2,5", XX}};
     QTest::newRow("Calc: length and type")
         << ("150\t" + Ex + "\n2,5\t" + XX + "\n") << QList<Row>{{"150", Ex}, {"2,5", XX}};
     QTest::newRow("Excel: CR LF line ends")
         << ("150\t" + Ex + "\r\n30\t" + XX + "\r\n") << QList<Row>{{"150", Ex}, {"30", XX}};
     QTest::newRow("Excel: an empty type column after the lengths")
-        << "150\t\r\n30\t\r\n" << QList<Row>{{"150", XX}, {"30", XX}};
-    QTest::newRow("Excel: number, length and an empty type")
-        << "7\t150\t\r\n8\t30\t\r\n" << QList<Row>{{"150", XX}, {"30", XX}};
+        << "150\t\r\n30\t\r\n"
+        << QList<Row>{{"150", XX}, {"30", XX}};
+    QTest::newRow("Excel: number, length and an empty type") << "7\t150\t\r\n8\t30\t\r\n"
+                                                             << QList<Row>{{"150", XX}, {"30", XX}};
     QTest::newRow("Excel: three columns and an empty fourth")
         << ("7\t150\t" + Ex + "\t\r\n") << QList<Row>{{"150", Ex}};
     QTest::newRow("as the table copies: header, numbers, types")
@@ -268,13 +269,12 @@ void SegmentClipboardTest::reasons_data() {
     const QString line2 = QStringLiteral("Строка 2 вставляемого текста: ");
     QTest::newRow("negative length") << "1\n-5\n" << line2 + "длина «-5» меньше нуля.";
     QTest::newRow("blank line between rows") << "1\n\n2\n" << line2 + "пустая строка.";
-    QTest::newRow("no length before the type")
-        << ("1\n\t" + XX) << line2 + "нет длины отрезка.";
+    QTest::newRow("no length before the type") << ("1\n\t" + XX) << line2 + "нет длины отрезка.";
     QTest::newRow("type with a trailing space")
         << ("1\n5\t" + XX + " ")
         << line2 + "тип датчика «" + XX + " » не из списка: «" + Ex + "» или «" + XX + "».";
-    QTest::newRow("four cells")
-        << ("1\n1\t5\t" + XX + "\tx") << line2 + "ячеек больше трёх (№, длина, тип датчика).";
+    QTest::newRow("four cells") << ("1\n1\t5\t" + XX + "\tx")
+                                << line2 + "ячеек больше трёх (№, длина, тип датчика).";
     QTest::newRow("letters where the number stands")
         << ("1\na\t5\t" + XX) << line2 + "в первой из трёх ячеек «a», а не номер строки.";
     QTest::newRow("empty clipboard") << "" << QStringLiteral("В буфере обмена нет строк отрезков.");
@@ -283,10 +283,8 @@ void SegmentClipboardTest::reasons_data() {
 void SegmentClipboardTest::reasons() {
     QFETCH(QString, text);
     QFETCH(QString, reason);
-    const ui::PasteOutcome outcome = ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"},
-                                                                    {Ex, XX},
-                                                                    Ex,
-                                                                    100});
+    const ui::PasteOutcome outcome =
+        ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100});
     QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
 }
