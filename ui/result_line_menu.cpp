@@ -48,6 +48,12 @@ protected:
                 return true;
             }
             return false;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            // After the text control has offered its own version of the selection.
+            QMetaObject::invokeMethod(
+                this, [this] { offerSelection(); }, Qt::QueuedConnection);
+            return false;
         case QEvent::ContextMenu:
             showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
@@ -66,6 +72,14 @@ private:
         }
     }
 
+    // X11's selection, pasted with the middle button, is the selected text as well.
+    void offerSelection() const {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection() && line_->hasSelectedText()) {
+            clipboard->setText(line_->selectedText(), QClipboard::Selection);
+        }
+    }
+
     void showMenu(const QPoint& where) {
         QMenu menu(line_);
         QAction* copyAction = menu.addAction(standardText("&Copy", QKeySequence::Copy));
@@ -76,8 +90,10 @@ private:
         QAction* selectAll = menu.addAction(standardText("Select All", QKeySequence::SelectAll));
         selectAll->setObjectName(QStringLiteral("selectAll"));
         selectAll->setEnabled(!line_->text().isEmpty());
-        connect(selectAll, &QAction::triggered, this,
-                [this] { line_->setSelection(0, static_cast<int>(line_->text().size())); });
+        connect(selectAll, &QAction::triggered, this, [this] {
+            line_->setSelection(0, static_cast<int>(line_->text().size()));
+            offerSelection();
+        });
         const QList<QAction*> own = line_->actions();
         if (!own.isEmpty()) {
             menu.addSeparator();

@@ -24,9 +24,10 @@ ACCEPTABLE = "Данный вариант подключения допусти�
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def clipboard():
-    """The clipboard's text as another program reads it, or None while nobody owns it."""
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+def clipboard(selection="clipboard"):
+    """The clipboard's text (or the primary selection's, which the middle button
+    pastes) as another program reads it, or None while nobody owns it."""
+    result = subprocess.run(["xclip", "-selection", selection, "-o"], capture_output=True,
                             timeout=10)
     return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
@@ -59,7 +60,7 @@ def main():
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 5
+    cases = 6
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -83,6 +84,11 @@ def main():
             copied = wait_for(lambda: clipboard() == answer, 10)
             failures.check(copied, "tab 1's answer reads %r on the clipboard, not %r"
                            % (clipboard(), answer))
+            # Selected with the keyboard, it is also the desktop's primary selection.
+            xdotool("key", "ctrl+a")
+            failures.check(wait_for(lambda: clipboard("primary") == answer, 10),
+                           "tab 1's selected answer reads %r as the primary selection, not %r"
+                           % (clipboard("primary"), answer))
 
         # Tab 2: rows from a spreadsheet into the table.
         program.switch_to("Вриант2")
