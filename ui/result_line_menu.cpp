@@ -112,6 +112,8 @@ void makeResultLineCopyable(QLabel* line) {
     // Focus by a click only: the page's Tab order stays the designed one, and once
     // clicked the keyboard extends the selection (Shift+arrows, Ctrl+A) and copies.
     line->setFocusPolicy(Qt::ClickFocus);
+    line->setToolTip(QStringLiteral("Ответ можно выделить мышью или, щёлкнув по нему, клавиатурой "
+                                    "и скопировать: Ctrl+C или «Копировать» в меню правой кнопки"));
     line->installEventFilter(new ResultLineCopy(line));
 }
 
