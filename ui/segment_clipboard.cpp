@@ -10,6 +10,10 @@
 namespace ui {
 namespace {
 
+// A cell is quoted in the box by its beginning only, so that the box stays on the
+// screen whatever was pasted; the whole of it goes to the box's details.
+constexpr qsizetype QuotedLength = 40;
+
 // The first of three cells is the row's number as the table showed it; the pasted
 // rows are numbered afresh, but a cell that is no number means the columns are not
 // the ones the user thinks.
@@ -53,8 +57,9 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
     }
     try {
         if (!isSegmentLength(length)) {
-            return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(length.trimmed()),
-                                {}};
+            return PasteRefusal{
+                QStringLiteral("длина «%1» меньше нуля.").arg(length.trimmed().left(QuotedLength)),
+                {}};
         }
     } catch (const NumberConversionError& error) {
         return PasteRefusal{error.message(), error.details()};
@@ -70,8 +75,8 @@ LineOutcome readLine(const QStringList& cells, const PasteTarget& target) {
     if (cells.size() == 3 && !isRowNumber(cells.at(0))) {
         return {std::nullopt,
                 {QStringLiteral("в первой из трёх ячеек «%1», а не номер строки.")
-                     .arg(cells.at(0).left(40)),
-                 {}}};
+                     .arg(cells.at(0).left(QuotedLength)),
+                 cells.at(0).size() > QuotedLength ? cells.at(0) : QString()}};
     }
     const qsizetype lengthAt = cells.size() == 3 ? 1 : 0;
     PastedSegment segment{cells.at(lengthAt), target.currentType};
@@ -83,8 +88,8 @@ LineOutcome readLine(const QStringList& cells, const PasteTarget& target) {
         if (!target.typeNames.contains(segment.type)) {
             return {std::nullopt,
                     {QStringLiteral("тип датчика «%1» не из списка: %2.")
-                         .arg(segment.type.left(40), quoted(target.typeNames)),
-                     segment.type.size() > 40 ? segment.type : QString()}};
+                         .arg(segment.type.left(QuotedLength), quoted(target.typeNames)),
+                     segment.type.size() > QuotedLength ? segment.type : QString()}};
         }
     }
     return {segment, {}};
