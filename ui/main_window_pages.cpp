@@ -69,6 +69,7 @@ void TForm1::buildVariant2Page() {
     Button2 = makeButton(page, "Button2", QStringLiteral("Добавить"), 512, 336, 97, 33);
     StringGrid1 = new StringGrid(3, 4, page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    keepPageFont(StringGrid1);
     StringGrid1->move(104, 392);
     Button3 = makeButton(page, "Button3", QStringLiteral("Удалить"), 512, 400, 97, 33);
     Label10 = makeLabel(page, "Label10", QStringLiteral("Сопротивление кабеля"), 64, 552);
