@@ -6,12 +6,14 @@
 #include "ui/numeric_key_filter.h"
 #include "ui/screen_fit.h"
 #include "ui/string_grid.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace ui {
@@ -82,6 +84,7 @@ void TForm1::connectHandlers() {
     handle(Button3, &TForm1::Button3Click);
     handle(Button4, &TForm1::Button4Click);
     EnterPressesButton::install({Button1, Button2, Button3, Button4}, this);
+    WheelNeedsFocus::install({ComboBox1, ComboBox2, ComboBox5, TabSheet->tabBar()}, this);
 
     // One filter serves the three numeric fields; it reads the field it is given.
     NumericKeyFilter_ = new NumericKeyFilter(this);

@@ -109,10 +109,10 @@ void ResultFontTest::fontSurvivesRedAnswers() {
     for (const bool red : {true, false, true, false}) {
         answer(tab, red);
         const Rendered now = rendered(*line);
-        QVERIFY2(now == first, qPrintable(QStringLiteral("%1 answer: %2, first was %3")
-                                              .arg(red ? QStringLiteral("red")
-                                                       : QStringLiteral("normal"),
-                                                   describe(now), describe(first))));
+        QVERIFY2(now == first,
+                 qPrintable(QStringLiteral("%1 answer: %2, first was %3")
+                                .arg(red ? QStringLiteral("red") : QStringLiteral("normal"),
+                                     describe(now), describe(first))));
     }
 }
 
