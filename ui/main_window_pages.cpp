@@ -1,5 +1,6 @@
 #include "calc/line_parameters.h"
 #include "ui/controls.h"
+#include "ui/list_keys_from_field.h"
 #include "ui/main_window.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
@@ -63,8 +64,13 @@ void TForm1::buildVariant2Page() {
     Label9 = makeLabel(page, "Label9", QStringLiteral(", м"), 192, 336);
     ComboBox5 = makeList(page, "ComboBox5", {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240,
                          336, 241, 28);
-    // Reached with the mouse only: Tab goes from the length straight to "Добавить".
+    // Tab goes from the length straight to "Добавить"; from the keyboard the type is
+    // chosen in the length field, as its tooltip tells.
     ComboBox5->setFocusPolicy(Qt::ClickFocus);
+    ListKeysFromField::install(Edit2, ComboBox5);
+    ComboBox5->setToolTip(
+        QStringLiteral("Тип датчика. С клавиатуры, из поля длины: стрелки вверх "
+                       "и вниз меняют тип, Alt+стрелка вниз или F4 открывают список"));
     fitItemsToField(ComboBox5);
     Button2 = makeButton(page, "Button2", QStringLiteral("Добавить"), 512, 336, 97, 33);
     StringGrid1 = new StringGrid(3, 4, page);
