@@ -33,9 +33,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа для расчета длинны линии для ЛУМ-7"));
     setFont(baseFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
+    // The window is the colour of a button face, as the design has it: the role, not a
+    // colour copied at start, so that it follows the desktop's theme when that changes.
+    // The controls on it take their text colour from the same pairing.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     new ScreenFit(this, ScreenPosition, ClientSize, DesignedFrame);
 
