@@ -40,8 +40,15 @@ void TForm1::Button4Click() {
     const float r = number_text::readResistancePerMetre(Edit4->text());
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
-        chain[static_cast<std::size_t>(k - 1)].length =
-            number_text::readSingle(StringGrid1->cell(1, k));
+        // «Добавить» read every row already; one fails here only when the regional
+        // format has changed since (a decimal comma become a point), and the user
+        // must learn which of up to a hundred rows it is.
+        try {
+            chain[static_cast<std::size_t>(k - 1)].length =
+                number_text::readSingle(StringGrid1->cell(1, k));
+        } catch (const number_text::NumberConversionError& error) {
+            throw error.inRow(k);
+        }
     }
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));

@@ -8,9 +8,19 @@
 namespace ui {
 
 void InputErrorDialog(QWidget* parent) {
+    InputErrorDialog(parent, QString());
+}
+
+void InputErrorDialog(QWidget* parent, const QString& reason, const QString& details) {
     // The desktop's usual title for an error message; the box has none of its own.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
                     QStringLiteral("Ошибка ввода данных"), QMessageBox::Ok, parent);
+    if (!reason.isEmpty()) {
+        box.setInformativeText(reason);
+    }
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+    }
     box.exec();
 }
 

@@ -73,6 +73,13 @@ private:
     void Button4Click(); // check the chain (tab 2)
 
     void showNextSegmentPrompt();
+    // One more row at the far end of the chain; the caller selects and prompts.
+    void appendSegment(const QString& length, const QString& type);
+
+    // The table on the clipboard: its rows copied out, rows from a spreadsheet pasted in.
+    void setUpSegmentClipboard();
+    void copySegments();
+    void pasteSegments();
 
     calc::LineParameters Parameters_;
     int SegmentCount_ = 0;

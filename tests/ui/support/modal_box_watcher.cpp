@@ -48,8 +48,9 @@ void ModalBoxWatcher::poll() {
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(),   box->text(), box->detailedText(),
-                box->frameGeometry(), box->icon(), box->standardButtons()};
+    seen_ = Box{box->windowTitle(),    box->text(), box->detailedText(),
+                box->frameGeometry(),  box->icon(), box->standardButtons(),
+                box->informativeText()};
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

@@ -22,6 +22,7 @@ public:
         QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString informative; // the line under the text
     };
 
     explicit ModalBoxWatcher(QObject* parent = nullptr);
