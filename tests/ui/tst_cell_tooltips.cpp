@@ -88,7 +88,9 @@ void CellTooltipsTest::cutCellShowsItsText() {
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), grid->cell(column, rows));
     } else {
-        QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+        // A cell shown whole leaves the pointer to the table's own tooltip, if any.
+        const bool tableTip = QToolTip::isVisible() && QToolTip::text() == grid->toolTip();
+        QVERIFY2(!QToolTip::isVisible() || tableTip, qPrintable(QToolTip::text()));
     }
 }
 
