@@ -22,6 +22,8 @@ public:
         QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        // The captions of its buttons, the details button included, as the user reads them.
+        QStringList buttonTexts;
     };
 
     explicit ModalBoxWatcher(QObject* parent = nullptr);
