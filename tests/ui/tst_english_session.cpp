@@ -39,7 +39,8 @@ bool englishSessionIsActive() {
     std::fprintf(stderr,
                  "FAIL: the test needs an English session, %s, but the C library's messages "
                  "locale is \"%s\" and Qt's is %s; generate the locale (./dev test does)\n",
-                 wanted, messages != nullptr ? messages : "?", qPrintable(QLocale::system().name()));
+                 wanted, messages != nullptr ? messages : "?",
+                 qPrintable(QLocale::system().name()));
     return false;
 #endif
 }
