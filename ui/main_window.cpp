@@ -35,12 +35,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
-    new ScreenFit(this, ScreenPosition, ClientSize, DesignedFrame);
 
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    setCentralWidget(scrollingClientArea(client));
+    QScrollArea* scrolling = scrollingClientArea(client);
+    setCentralWidget(scrolling);
+    new ScreenFit(this, scrolling, ScreenPosition, ClientSize, DesignedFrame);
     TabSheet = new QTabWidget(client);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     TabSheet->setGeometry(PageControlGeometry);
