@@ -1,6 +1,7 @@
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/number_text.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
@@ -65,6 +66,7 @@ void TForm1::Button4Click() {
                                                      "длину кабеля или увеличьте его сечение."),
                                       Answer::LimitBroken);
                        }
+                       presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

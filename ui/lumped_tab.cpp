@@ -1,6 +1,7 @@
 #include "calc/lumped_line.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/number_text.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
@@ -30,6 +31,7 @@ void TForm1::Button1Click() {
                                   QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
                                       formatLength(length.metres) + QStringLiteral(" м"),
                                   Answer::WithinLimits);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
@@ -37,6 +39,7 @@ void TForm1::Button1Click() {
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },
