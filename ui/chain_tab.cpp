@@ -2,6 +2,7 @@
 #include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 #include "ui/string_grid.h"
@@ -66,6 +67,7 @@ void TForm1::Button4Click() {
                                                      "длину кабеля или увеличьте его сечение."),
                                       Answer::LimitBroken);
                        }
+                       presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -2,7 +2,6 @@
 
 #include "number_text/number_text.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace ui {
@@ -25,8 +24,11 @@ void InputErrorDialog(QWidget* parent, const QString& reason, const QString& det
 }
 
 void showException(QWidget* parent, const FailureReport& report) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    report.message, QMessageBox::Ok, parent);
+    // Titled with the program's Russian name, as its menu entry and installer give it;
+    // a screen reader names the box by it. Not set as the application's display name,
+    // which Qt would append to the main window's own title.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Длина линии ЛУМ-7"), report.message,
+                    QMessageBox::Ok, parent);
     if (!report.details.isEmpty()) {
         box.setDetailedText(report.details);
     }

@@ -2,6 +2,7 @@
 #include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 
@@ -31,6 +32,7 @@ void TForm1::Button1Click() {
                                       number_text::formatLength(length.metres) +
                                       QStringLiteral(" м"),
                                   Answer::WithinLimits);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
@@ -38,6 +40,7 @@ void TForm1::Button1Click() {
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -38,12 +38,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The controls on it take their text colour from the same pairing.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    new ScreenFit(this, ScreenPosition, ClientSize, DesignedFrame);
 
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    setCentralWidget(scrollingClientArea(client));
+    QScrollArea* scrolling = scrollingClientArea(client);
+    setCentralWidget(scrolling);
+    new ScreenFit(this, scrolling, ScreenPosition, ClientSize, DesignedFrame);
     TabSheet = new QTabWidget(client);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     TabSheet->setGeometry(PageControlGeometry);

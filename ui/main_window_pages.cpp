@@ -19,11 +19,14 @@ QString qt(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-WiringPictureView* makePicture(QWidget* page, const char* name,
-                               WiringPictureView::Drawing drawing) {
+// A screen reader names the picture and reads out what it shows.
+WiringPictureView* makePicture(QWidget* page, const char* name, WiringPictureView::Drawing drawing,
+                               const QString& title, const QString& description) {
     auto* picture = new WiringPictureView(std::move(drawing), page);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(145, 48, 545, 217);
+    picture->setAccessibleName(title);
+    picture->setAccessibleDescription(description);
     return picture;
 }
 
@@ -31,7 +34,12 @@ WiringPictureView* makePicture(QWidget* page, const char* name,
 
 void TForm1::buildVariant1Page() {
     QWidget* page = v1;
-    Image2 = makePicture(page, "Image2", drawLumpedGroupPicture);
+    Image2 = makePicture(
+        page, "Image2", drawLumpedGroupPicture,
+        QStringLiteral("Схема: группа сигнализаторов в конце кабеля"),
+        QStringLiteral("Блок питания КВР-5-И или КВР-5, от него кабель длиной Lmax, в конце "
+                       "которого подключены все сигнализаторы ЛУМ-7-Ex-XX, ЛУМ-7-Ex-И-XX, "
+                       "ЛУМ-7-XX."));
     Label1 = makeLabel(page, "Label1", QStringLiteral("Кол-во сигнализаторов ЛУМ-7-Ex,"), 80, 328);
     Label3 = makeLabel(page, "Label3", QStringLiteral("ЛУМ-7-И-Ex"), 80, 352);
     ComboBox1 = makeList(page, "ComboBox1", countItems(24), 352, 328, 57, 28);
@@ -60,7 +68,11 @@ void TForm1::buildVariant1Page() {
 
 void TForm1::buildVariant2Page() {
     QWidget* page = TabSheet2;
-    Image3 = makePicture(page, "Image3", drawChainPicture);
+    Image3 = makePicture(
+        page, "Image3", drawChainPicture, QStringLiteral("Схема: цепочка датчиков вдоль кабеля"),
+        QStringLiteral("Блок питания КВР-5-И или КВР-5, от него кабель из отрезков L1, L2, … Ln, "
+                       "после каждого отрезка датчик C1, C2, … Cn. Отрезок L1 идёт от блока "
+                       "питания к датчику C1, датчик Cn стоит в конце линии."));
     Label8 = makeLabel(page, "Label8", QStringLiteral("L1="), 88, 336);
     Edit2 = makeField(page, "Edit2", QString(), 128, 336, 57, 28);
     Label9 = makeLabel(page, "Label9", QStringLiteral(", м"), 192, 336);

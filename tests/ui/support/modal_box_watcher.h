@@ -23,6 +23,8 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QString informative; // the line under the text
+        // The captions of its buttons, the details button included, as the user reads them.
+        QStringList buttonTexts;
     };
 
     explicit ModalBoxWatcher(QObject* parent = nullptr);
