@@ -47,7 +47,7 @@ void TForm1::Button4Click() {
     }
 
     std::visit(Overloaded{
-                   [this](const calc::ChainVerdict& verdict) {
+                   [this, &chain](const calc::ChainVerdict& verdict) {
                        if (verdict.acceptable) {
                            showAnswer(Label12,
                                       QStringLiteral("Данный вариант подключения допустим"),
@@ -58,6 +58,7 @@ void TForm1::Button4Click() {
                                                      "длину кабеля или увеличьте его сечение."),
                                       Answer::LimitBroken);
                        }
+                       rememberChainAnswer(chain, verdict);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

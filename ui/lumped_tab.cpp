@@ -30,6 +30,7 @@ void TForm1::Button1Click() {
                                   QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
                                       formatLength(length.metres) + QStringLiteral(" м"),
                                   Answer::WithinLimits);
+                       rememberLumpedAnswer(false);
                    },
                    [this](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
@@ -37,6 +38,7 @@ void TForm1::Button1Click() {
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
+                       rememberLumpedAnswer(true);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The figures and SegmentCount start from their member initialisers.
     setUpSegmentTable();
     connectHandlers();
+    setUpReports();
 }
 
 void TForm1::setUpSegmentTable() {

@@ -15,8 +15,7 @@
 
 namespace {
 
-template <class Control>
-Control* find(QWidget& form, const char* name) {
+template <class Control> Control* find(QWidget& form, const char* name) {
     auto* control = form.findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr) {
         std::fprintf(stderr, "the window has no control %s of the designed kind\n", name);
@@ -33,8 +32,8 @@ FormControls::FormControls(QWidget& form)
     : FIND(TabSheet), FIND(v1), FIND(TabSheet2), FIND(Image2), FIND(Label1), FIND(Label3),
       FIND(ComboBox1), FIND(Label2), FIND(ComboBox2), FIND(Label5), FIND(Edit1), FIND(Label6),
       FIND(Button1), FIND(Label7), FIND(Image3), FIND(Label8), FIND(Edit2), FIND(Label9),
-      FIND(ComboBox5), FIND(Button2), FIND(StringGrid1), FIND(Button3), FIND(Label10),
-      FIND(Edit4), FIND(Label11), FIND(Button4), FIND(Label12) {}
+      FIND(ComboBox5), FIND(Button2), FIND(StringGrid1), FIND(Button3), FIND(Label10), FIND(Edit4),
+      FIND(Label11), FIND(Button4), FIND(Label12) {}
 
 #undef FIND
 
