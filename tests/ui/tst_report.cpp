@@ -4,6 +4,7 @@
 
 #include "calc/chain_check.h"
 #include "pdf_tools.h"
+#include "report_scenarios.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -132,6 +133,8 @@ private Q_SLOTS:
     void chainReport_data();
     void chainReport();
     void hundredSegmentsFitTwoPages();
+    void textIsTheOneBothBuildsWrite_data();
+    void textIsTheOneBothBuildsWrite();
     void dialogOffersTheDocumentsFolderAndADatedName();
     void cancelledDialogWritesNothing();
     void ctrlSSavesTheTabInView();
@@ -376,6 +379,43 @@ void ReportTest::hundredSegmentsFitTwoPages() {
     QCOMPARE(layout.count(QStringLiteral("Тип датчика")), 2);
     QVERIFY(layout.contains(QRegularExpression(QStringLiteral("^\\s*100\\s+100\\s"),
                                                QRegularExpression::MultilineOption)));
+}
+
+void ReportTest::textIsTheOneBothBuildsWrite_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("lumped") << 0;
+    QTest::newRow("chain") << 1;
+}
+
+// The reference is what this build writes; the Windows build's report is held against
+// the same file under Wine (tests/windows), so that both say the same to the letter.
+void ReportTest::textIsTheOneBothBuildsWrite() {
+    QFETCH(int, tab);
+    open();
+    if (tab == 0) {
+        report_scenario::calculateLumped(controls());
+    } else {
+        report_scenario::checkChain(controls());
+    }
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QString path = target(name + QStringLiteral(".pdf"));
+    pressCtrlS(path);
+    // Line by line as the page shows them, so that a table reads row by row.
+    const QString text = report_scenario::comparableText(pdf::text(path, true));
+    QFile reference(QStringLiteral(REPORT_REFERENCES "/%1.txt").arg(name));
+    QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
+    const QString expected = QString::fromUtf8(reference.readAll());
+    if (text.simplified() != expected.simplified()) {
+        // Left beside the test for a look, or to become the reference when the report
+        // changes on purpose.
+        QFile actual(QStringLiteral("%1.actual.txt").arg(name));
+        if (actual.open(QIODevice::WriteOnly)) {
+            actual.write(text.toUtf8());
+        }
+    }
+    // Word for word, as the Windows build's text is compared: how many spaces pdftotext
+    // sets between columns depends on how a font engine rounds the glyphs' advances.
+    QCOMPARE(text.simplified(), expected.simplified());
 }
 
 void ReportTest::dialogOffersTheDocumentsFolderAndADatedName() {

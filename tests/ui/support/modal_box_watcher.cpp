@@ -47,7 +47,10 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     auto* dialog = static_cast<QFileDialog*>(modal);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!typedPath_ || name == nullptr) {
-        unexpected_ << QStringLiteral("unexpected file dialog: %1").arg(dialog->windowTitle());
+        unexpected_ << QStringLiteral("unexpected file dialog: %1, in %2, name «%3», choosing %4")
+                           .arg(dialog->windowTitle(), dialog->directory().absolutePath(),
+                                name != nullptr ? name->text() : QString(),
+                                dialog->selectedFiles().join(QStringLiteral(", ")));
         dialog->reject();
         return;
     }
@@ -55,7 +58,11 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     seenDialog_ =
         FileDialog{dialog->windowTitle(), dialog->directory().absolutePath(), name->text()};
     if (path.isEmpty()) {
-        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Escape); });
+        answering_ = dialog;
+        QTimer::singleShot(0, name, [this, name] {
+            answering_.clear();
+            QTest::keyClick(name, Qt::Key_Escape);
+        });
         return;
     }
     // The user types into the dialog once it has the focus; the dialog follows the name
@@ -81,7 +88,11 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     }
     // Enter once this poll has returned: a box the dialog opens in turn (replace the
     // existing file?) is then one more box for the next poll.
-    QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    answering_ = dialog;
+    QTimer::singleShot(0, name, [this, name] {
+        answering_.clear();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
 }
 
 QStringList ModalBoxWatcher::failures() const {
@@ -92,6 +103,9 @@ void ModalBoxWatcher::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
         return;
+    }
+    if (modal == answering_) {
+        return; // its key is on its way
     }
     if (qobject_cast<QFileDialog*>(modal) != nullptr) {
         answerFileDialog(modal);

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -58,5 +59,7 @@ private:
     std::optional<Box> seen_;
     std::optional<QString> typedPath_;
     std::optional<FileDialog> seenDialog_;
+    // A dialog whose closing key has been queued, to be sent once this poll returns.
+    QPointer<QWidget> answering_;
     QStringList unexpected_;
 };
