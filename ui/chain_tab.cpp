@@ -1,6 +1,7 @@
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/number_text.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
@@ -40,7 +41,14 @@ void TForm1::Button4Click() {
     const float r = readResistancePerMetre(Edit4->text());
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
-        chain[static_cast<std::size_t>(k - 1)].length = readSingle(StringGrid1->cell(1, k));
+        // «Добавить» read every row already; one fails here only when the regional
+        // format has changed since (a decimal comma become a point), and the user
+        // must learn which of up to a hundred rows it is.
+        try {
+            chain[static_cast<std::size_t>(k - 1)].length = readSingle(StringGrid1->cell(1, k));
+        } catch (const NumberConversionError& error) {
+            throw error.inRow(k);
+        }
     }
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
@@ -59,6 +67,7 @@ void TForm1::Button4Click() {
                                       Answer::LimitBroken);
                        }
                        rememberChainAnswer(chain, verdict);
+                       presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

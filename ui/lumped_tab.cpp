@@ -1,6 +1,7 @@
 #include "calc/lumped_line.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/new_answer.h"
 #include "ui/number_text.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
@@ -31,6 +32,7 @@ void TForm1::Button1Click() {
                                       formatLength(length.metres) + QStringLiteral(" м"),
                                   Answer::WithinLimits);
                        rememberLumpedAnswer(false);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
@@ -39,6 +41,7 @@ void TForm1::Button1Click() {
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
                        rememberLumpedAnswer(true);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -79,6 +79,13 @@ private:
     void Button4Click(); // check the chain (tab 2)
 
     void showNextSegmentPrompt();
+    // One more row at the far end of the chain; the caller selects and prompts.
+    void appendSegment(const QString& length, const QString& type);
+
+    // The table on the clipboard: its rows copied out, rows from a spreadsheet pasted in.
+    void setUpSegmentClipboard();
+    void copySegments();
+    void pasteSegments();
 
     // The calculation report of each tab: Ctrl+S where the tab is shown, and an action
     // of its result line. A report needs the answer on the screen, and inputs that

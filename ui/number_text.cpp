@@ -163,15 +163,25 @@ bool quotedInPart(const QString& text) {
 
 } // namespace
 
+NumberConversionError NumberConversionError::inRow(int row) const {
+    NumberConversionError error(text_);
+    error.row_ = row;
+    return error;
+}
+
 QString NumberConversionError::message() const {
+    const QString place = row_ > 0 ? QStringLiteral("Строка %1: ").arg(row_) : QString();
     if (text_.isEmpty()) {
-        return QStringLiteral("Поле не заполнено: введите число.");
+        return place + (row_ > 0 ? QStringLiteral("длина не заполнена: введите число.")
+                                 : QStringLiteral("Поле не заполнено: введите число."));
     }
     const QString quoted = quotedInPart(text_) ? text_.left(QuotedLength) + QChar(u'…') : text_;
     if (text_.trimmed().isEmpty()) {
-        return QStringLiteral("«%1» не является числом: поле содержит только пробелы.").arg(quoted);
+        return place + QStringLiteral("«%1» не является числом: %2 только пробелы.")
+                           .arg(quoted, row_ > 0 ? QStringLiteral("длина содержит")
+                                                 : QStringLiteral("поле содержит"));
     }
-    return QStringLiteral("«%1» не является допустимым числом.").arg(quoted);
+    return place + QStringLiteral("«%1» не является допустимым числом.").arg(quoted);
 }
 
 QString NumberConversionError::details() const {

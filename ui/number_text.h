@@ -17,6 +17,10 @@ class NumberConversionError : public std::runtime_error {
 public:
     explicit NumberConversionError(const QString& text);
 
+    // The same error said of a row of the segment table, as the user counts the rows:
+    // a table can hold a hundred lengths, and the user must find the one at fault.
+    NumberConversionError inRow(int row) const;
+
     const QString& text() const { return text_; }
     // What the box says: the text quoted, a long one only by its beginning, so that
     // the box stays on the screen whatever was pasted.
@@ -26,6 +30,7 @@ public:
 
 private:
     QString text_;
+    int row_ = 0; // 0: a field, not a row
 };
 
 // A sensor count or a segment length: converted in extended precision and stored

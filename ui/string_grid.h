@@ -31,6 +31,11 @@ public:
     // Selects the whole row and scrolls it into view.
     void selectGridRow(int row);
 
+protected:
+    // A cell whose text is cut, by its column or by the scroll bar over it, shows
+    // the whole text as its tooltip; a cell that shows it whole has none.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     int headerHeight_ = 0;
 };

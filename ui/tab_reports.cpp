@@ -70,8 +70,8 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
     };
     report.answer = Label12->text();
     report.limitBroken = !verdict.acceptable;
-    // The drawing numbers the sensors from the far end; the table, as the check, from
-    // the power unit, and says so.
+    // Counted from the power unit, as the check, the window's table and the drawing
+    // count; said in words as well, for a reader of the page alone.
     report.tableCaption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
                                          "отрезок № 1 начинается у блока питания.");
     report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),

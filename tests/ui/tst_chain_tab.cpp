@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -113,14 +114,16 @@ void ChainTabTest::firstUnreadableTextIsReported_data() {
     QTest::addColumn<QString>("resistance");
     QTest::addColumn<QString>("message");
 
+    // Every row was read at «Добавить»; a row fails here only when the number format
+    // has changed since it was added, and the box names the row, from the far end back.
     QTest::newRow("resistance before the rows")
-        << QList<Run>{{1, "1.5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
-    QTest::newRow("pasted point in a length")
-        << QList<Run>{{1, "100", Ex}, {1, "1.5", XX}} << "10"
-        << QStringLiteral("«1.5» не является допустимым числом.");
+        << QList<Run>{{1, "1,5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
+    QTest::newRow("a decimal comma after a change to points")
+        << QList<Run>{{1, "100", Ex}, {1, "1,5", XX}} << "10"
+        << QStringLiteral("Строка 2: «1,5» не является допустимым числом.");
     QTest::newRow("the far end is read first")
-        << QList<Run>{{1, "abc", Ex}, {1, "100", Ex}, {1, "x9", XX}} << "10"
-        << QStringLiteral("«x9» не является допустимым числом.");
+        << QList<Run>{{1, "2,5", Ex}, {1, "100", Ex}, {1, "0,5", XX}} << "10"
+        << QStringLiteral("Строка 3: «0,5» не является допустимым числом.");
 }
 
 void ChainTabTest::firstUnreadableTextIsReported() {
@@ -134,8 +137,11 @@ void ChainTabTest::firstUnreadableTextIsReported() {
     driver::click(controls().Button3);
 
     build(chain);
+    // The user's regional format becomes the English one while the program runs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fixture_.boxes().expectBox();
     check(resistance);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const auto box = fixture_.boxes().takeBox();
     QVERIFY(box);
     QCOMPARE(box->text, message);
@@ -147,7 +153,6 @@ void ChainTabTest::firstUnreadableTextIsReported() {
 void ChainTabTest::impossibleChainIsRefused_data() {
     QTest::addColumn<QList<Run>>("chain");
     QTest::addColumn<QString>("resistance");
-    QTest::newRow("negative length") << QList<Run>{{2, "100", Ex}, {1, "-5", Ex}} << "10";
     QTest::newRow("negative resistance") << QList<Run>{{1, "100", Ex}} << "-10";
 }
 

@@ -59,6 +59,7 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
     QVERIFY(box.has_value());
     QCOMPARE(box->text, message);
     QCOMPARE(box->details, details);
+    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
     // The whole box, its OK button included, fits on the screen.
     const QRect screen = form().screen()->availableGeometry();
     QVERIFY2(box->frame.width() <= screen.width() && box->frame.height() <= screen.height(),
@@ -98,6 +99,7 @@ void ErrorBoxesTest::programFaultIsReportedInRussian() {
     QCOMPARE(box->details, details);
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
 
     // The window answers as before.
     driver::pick(controls().ComboBox1, QStringLiteral("1"));

@@ -1,15 +1,19 @@
-// On a screen of twice the density (run with QT_SCALE_FACTOR=2) the window keeps its
-// logical layout, draws its pictures at the screen's resolution, and cuts no text.
+// On a screen of twice the density (run with QT_SCALE_FACTOR=2 on 1920 x 1080) the window
+// keeps its logical layout, draws its pictures at the screen's resolution, cuts no text,
+// and brings a new answer into view in its scrolling page.
 
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
+#include "window_driver.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -23,6 +27,8 @@ private Q_SLOTS:
     void layoutStaysLogical();
     void picturesAreDrawnAtDeviceResolution();
     void noTextIsCut();
+    void newAnswerComesIntoView_data();
+    void newAnswerComesIntoView();
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
@@ -74,6 +80,45 @@ void HighDpiTest::noTextIsCut() {
     QComboBox* list = controls().ComboBox5;
     const QFontMetricsF metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(list->itemText(0)) <= list->width() - 24);
+}
+
+void HighDpiTest::newAnswerComesIntoView_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Вариант1") << 0;
+    QTest::newRow("Вриант2") << 1;
+}
+
+void HighDpiTest::newAnswerComesIntoView() {
+    QFETCH(int, page);
+    QPushButton* button = page == 0 ? controls().Button1 : controls().Button4;
+    QLabel* line = page == 0 ? controls().Label7 : controls().Label12;
+    controls().TabSheet->setCurrentIndex(page);
+    if (page == 0) {
+        driver::pick(controls().ComboBox1, QStringLiteral("1"));
+    } else {
+        driver::retype(controls().Edit2, QStringLiteral("100"));
+        driver::click(controls().Button2);
+    }
+    auto* area = form().findChild<QScrollArea*>(QStringLiteral("ClientScrollArea"));
+    QWidget* viewport = area->viewport();
+    const auto inView = [viewport](QWidget* widget) {
+        return viewport->rect().contains(
+            QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+    };
+    // The page scrolled just far enough to show the button, as the user reaches it.
+    area->ensureWidgetVisible(button, 0, 0);
+    QVERIFY2(inView(button), "the button is out of view");
+    const int lineBottom = line->mapTo(viewport, QPoint(0, 0)).y() + line->fontMetrics().height();
+    QVERIFY2(lineBottom > viewport->height(), "the screen shows the result line without "
+                                              "scrolling; the test needs one too small for that");
+
+    driver::click(button);
+    QVERIFY(line->text().size() > 1);
+    QVERIFY2(inView(line), qPrintable(QStringLiteral("the answer stands at %1,%2 of a view %3x%4")
+                                          .arg(line->mapTo(viewport, QPoint(0, 0)).x())
+                                          .arg(line->mapTo(viewport, QPoint(0, 0)).y())
+                                          .arg(viewport->width())
+                                          .arg(viewport->height())));
 }
 
 UI_TEST_MAIN(HighDpiTest)

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void separatorTestLooksAtTheWholeText();
+    void keypadDecimalKey_data();
+    void keypadDecimalKey();
     void editingKeysAndShortcutsWork();
     void separatorFollowsTheLocaleAtEachKey();
     void inputMethodCommit_data();
@@ -99,6 +101,58 @@ void KeyFilterTest::typing() {
         empty(field);
         typeKeys(field, keys);
         QCOMPARE(field->text(), text);
+    }
+}
+
+void KeyFilterTest::keypadDecimalKey_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("key"); // what the keypad's decimal key reports, with its text
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("text"); // after "1", the key, "2", the key, "5"
+
+    // The layouts differ in what the key reports (a point on the US layout, a comma on
+    // the Russian, Delete with its character where Num Lock's state is not told); each
+    // stands for the decimal separator of the regional settings.
+    const struct {
+        const char* name;
+        int key;
+        const char* keyText;
+    } keys[] = {
+        {"point", Qt::Key_Period, "."},
+        {"comma", Qt::Key_Comma, ","},
+        {"Delete with a point", Qt::Key_Delete, "."},
+        {"Delete with a comma", Qt::Key_Delete, ","},
+    };
+    for (const auto& k : keys) {
+        QTest::addRow("ru, %s", k.name)
+            << Russian << k.key << QString::fromLatin1(k.keyText) << QStringLiteral("1,25");
+        QTest::addRow("en, %s", k.name)
+            << English << k.key << QString::fromLatin1(k.keyText) << QStringLiteral("1.25");
+    }
+}
+
+void KeyFilterTest::keypadDecimalKey() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(QString, text);
+    fixture_.open(locale);
+    const auto keypadSeparator = [&](QLineEdit* field) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), keyText, Qt::KeypadModifier);
+    };
+    for (QLineEdit* field : fields()) {
+        empty(field);
+        typeKeys(field, "1");
+        keypadSeparator(field);
+        typeKeys(field, "2");
+        keypadSeparator(field); // a second separator is refused as typed ones are
+        typeKeys(field, "5");
+        QCOMPARE(field->text(), text);
+
+        // Without its character (Num Lock off) the key is Delete and deletes.
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Delete, QString(), Qt::KeypadModifier);
+        QCOMPARE(field->text(), text.mid(1));
     }
 }
 

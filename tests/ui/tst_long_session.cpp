@@ -2,6 +2,8 @@
 // each checked against a small model of what the window must show. The window may
 // never lose a row, miscount, leave a box open or change an answer it should keep.
 
+#include "ui/number_text.h"
+#include "ui/segment_length.h"
 #include "ui/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
@@ -102,6 +104,19 @@ QString filtered(const QString& keys) {
         }
     }
     return text;
+}
+
+// What «Добавить» does with the field as the model has it: the length is read by the
+// check's own conversion, and one it cannot read or that is below zero is refused.
+Expect addingExpects(const Model& m) {
+    if (m.edit2.isEmpty() || m.rows.size() >= 100) {
+        return Expect::InputError;
+    }
+    try {
+        return ui::isSegmentLength(m.edit2) ? Expect::Nothing : Expect::InputError;
+    } catch (const ui::NumberConversionError&) {
+        return Expect::ConversionError;
+    }
 }
 
 } // namespace
@@ -229,9 +244,9 @@ void LongSessionTest::randomSessionMatchesTheModel() {
         case 4:
         case 5: { // add a segment, more often than the rest so that chains grow long
             showTab(1);
-            const bool refused = m.edit2.isEmpty() || m.rows.size() >= 100;
-            clickExpecting(controls().Button2, refused ? Expect::InputError : Expect::Nothing);
-            if (!refused) {
+            const Expect expect = addingExpects(m);
+            clickExpecting(controls().Button2, expect);
+            if (expect == Expect::Nothing) {
                 m.rows.push_back({m.edit2, m.type});
             }
             break;

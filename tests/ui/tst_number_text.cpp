@@ -123,6 +123,10 @@ void NumberTextTest::refusesWhatIsNotAFiniteNumber_data() {
     QTest::newRow("nan") << English << QStringLiteral("nan");
     QTest::newRow("beyond float") << English << QStringLiteral("1e39");
     QTest::newRow("beyond double") << English << QStringLiteral("1e400");
+    QTest::newRow("ru plain space between groups") << Russian << QStringLiteral("1 000,5");
+    QTest::newRow("ru no-break space between groups") << Russian << QStringLiteral("1\u00a0000,5");
+    QTest::newRow("full-width digits") << Russian << QStringLiteral("１２");
+    QTest::newRow("a hundred digits") << Russian << QStringLiteral("1") + QString(99, u'0');
 }
 
 void NumberTextTest::refusesWhatIsNotAFiniteNumber() {
@@ -176,6 +180,13 @@ void NumberTextTest::conversionMessageQuotesTheText() {
              QStringLiteral("«12a» не является допустимым числом."));
     QCOMPARE(NumberConversionError(QString()).message(),
              QStringLiteral("Поле не заполнено: введите число."));
+    // Said of a table row, the row comes first and the text is a length, not a field.
+    QCOMPARE(NumberConversionError(QStringLiteral("1,5")).inRow(3).message(),
+             QStringLiteral("Строка 3: «1,5» не является допустимым числом."));
+    QCOMPARE(NumberConversionError(QString()).inRow(1).message(),
+             QStringLiteral("Строка 1: длина не заполнена: введите число."));
+    QCOMPARE(NumberConversionError(QStringLiteral(" ")).inRow(2).message(),
+             QStringLiteral("Строка 2: « » не является числом: длина содержит только пробелы."));
 }
 
 UI_TEST_MAIN(NumberTextTest)

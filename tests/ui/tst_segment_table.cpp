@@ -28,6 +28,9 @@ private Q_SLOTS:
     void deletingTheOnlyRowEmptiesIt();
     void deleteOnAnEmptyTableDoesNothing();
     void emptyLengthIsRefused();
+    void lengthTheCheckCannotReadIsRefused_data();
+    void lengthTheCheckCannotReadIsRefused();
+    void negativeLengthIsRefused();
     void hundredRowsAtMost();
     void rowsSurviveSwitchingTabs();
 
@@ -143,6 +146,67 @@ void SegmentTableTest::emptyLengthIsRefused() {
     QCOMPARE(segmentRows(controls()), 0);
     QCOMPARE(controls().Label8->text(), QStringLiteral("L1="));
     QCOMPARE(grid()->cell(0, 1), QString());
+}
+
+// «Добавить» reads the length as the chain check will: what it cannot read is
+// refused with the conversion box, and the table and the prompt stay as they were.
+void SegmentTableTest::lengthTheCheckCannotReadIsRefused_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    const QString hundredDigits = QStringLiteral("1") + QString(99, u'0');
+    const auto notANumber = [](const QString& text) {
+        return QStringLiteral("«%1» не является допустимым числом.").arg(text);
+    };
+    QTest::newRow("letters") << "abc" << notANumber("abc") << QString();
+    QTest::newRow("a single space")
+        << " " << QStringLiteral("« » не является числом: поле содержит только пробелы.")
+        << QString();
+    QTest::newRow("a plain space between digit groups")
+        << "1 000,5" << notANumber("1 000,5") << QString();
+    QTest::newRow("a no-break space between digit groups")
+        << "1\u00a0000,5" << notANumber("1\u00a0000,5") << QString();
+    QTest::newRow("full-width digits") << "１２" << notANumber("１２") << QString();
+    QTest::newRow("a decimal point") << "1.5" << notANumber("1.5") << QString();
+    // 10^99 is a double, but no float: the check stores lengths in single precision.
+    QTest::newRow("a hundred digits")
+        << hundredDigits << notANumber(hundredDigits.left(40) + QChar(u'…')) << hundredDigits;
+}
+
+void SegmentTableTest::lengthTheCheckCannotReadIsRefused() {
+    QFETCH(QString, length);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    add("100", Ex);
+    driver::repaste(controls().Edit2, length); // the key filter would drop most of it
+    fixture_.boxes().expectBox();
+    driver::click(controls().Button2);
+    const auto box = fixture_.boxes().takeBox();
+    QVERIFY(box);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->details, details);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(segmentRows(controls()), 1);
+    verifyRow(1, "100", Ex);
+    QCOMPARE(grid()->cell(1, 2), QString());
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(controls().Edit2->text(), length); // left for the user to mend
+}
+
+// "-5" is a number the conversion reads; no cable is that long, and the check would
+// refuse the chain, so the table does not take it.
+void SegmentTableTest::negativeLengthIsRefused() {
+    add("100", Ex);
+    driver::repaste(controls().Edit2, "-5");
+    fixture_.boxes().expectBox();
+    driver::click(controls().Button2);
+    const auto box = fixture_.boxes().takeBox();
+    verifyInputErrorBox(box);
+    QCOMPARE(box->informative, QStringLiteral("Длина отрезка не может быть меньше нуля."));
+    QCOMPARE(segmentRows(controls()), 1);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+    QCOMPARE(selectedRow(), 1);
 }
 
 void SegmentTableTest::hundredRowsAtMost() {

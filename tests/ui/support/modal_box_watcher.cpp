@@ -123,8 +123,14 @@ void ModalBoxWatcher::poll() {
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(),   box->text(), box->detailedText(),
-                box->frameGeometry(), box->icon(), box->standardButtons()};
+    seen_ = Box{box->windowTitle(),     box->text(), box->detailedText(),
+                box->frameGeometry(),   box->icon(), box->standardButtons(),
+                box->informativeText(), {}};
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            seen_->buttonTexts << button->text();
+        }
+    }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

@@ -23,6 +23,9 @@ public:
         QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString informative; // the line under the text
+        // The captions of its buttons, the details button included, as the user reads them.
+        QStringList buttonTexts;
     };
 
     // A file dialog as it opened: its folder and the name in its name field.
