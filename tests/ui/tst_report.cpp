@@ -3,6 +3,7 @@
 // figures those of the window, in the user's regional format.
 
 #include "calc/chain_check.h"
+#include "context_menu.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
 #include "ui_test_main.h"
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void cancelledDialogWritesNothing();
     void ctrlSSavesTheTabInView();
     void resultLineActionSavesItsTab();
+    void resultLineMenuSavesItsTab_data();
+    void resultLineMenuSavesItsTab();
     void refusedWithoutAnAnswer_data();
     void refusedWithoutAnAnswer();
     void refusedWhenTheInputsChangedSinceTheAnswer();
@@ -485,6 +488,34 @@ void ReportTest::resultLineActionSavesItsTab() {
     save->trigger();
     QVERIFY(fixture_.boxes().takeFileDialog().has_value());
     QVERIFY(showsAnswer(pdf::text(path), Acceptable));
+}
+
+void ReportTest::resultLineMenuSavesItsTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("tab 1") << 0 << "Максимальная длина кабеля до группы сигнализаторов";
+    QTest::newRow("tab 2") << 1 << "Проверка линии с цепочкой сигнализаторов";
+}
+
+void ReportTest::resultLineMenuSavesItsTab() {
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    open();
+    QLabel* line = nullptr;
+    if (tab == 0) {
+        calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+        line = controls().Label7;
+    } else {
+        checkChain({{2, "300", XX}}, QStringLiteral("10"));
+        line = controls().Label12;
+    }
+    const QString path = target(QStringLiteral("из меню %1.pdf").arg(tab + 1));
+    fixture_.boxes().expectFileDialog(path);
+    const ContextMenu menu =
+        chooseFromContextMenu(line, QPoint(5, line->height() / 2), SaveCaption);
+    QVERIFY2(menu.chosen, qPrintable(menu.items.join(QStringLiteral(" | "))));
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    QVERIFY(lineOf(pdf::text(path), title));
 }
 
 void ReportTest::refusedWithoutAnAnswer_data() {
