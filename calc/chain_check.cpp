@@ -43,6 +43,8 @@ ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r
     // V[0] is the voltage the power unit has to give.
     std::array<float, MaxSegments + 1> L{};
     std::array<float, MaxSegments + 1> V{};
+    // I[k]: the current through segment k, as the drop over it was reckoned with.
+    std::array<float, MaxSegments + 1> I{};
 
     float U = LoadVoltageStart;
     int raises = 0;
@@ -64,17 +66,25 @@ ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r
                 Isum = P / U;
             } else {
                 Isum = Isum + Inode;
+                I[k + 1] = Isum;
                 V[k] = voltageBefore(r, L[k + 1], Isum, V[k + 1]);
                 Inode = P / V[k];
             }
             if (k == 1) {
                 Isum = Isum + Inode;
+                I[1] = Isum;
                 V[0] = voltageBefore(r, L[1], Isum, V[1]);
             }
         }
 
         if (!(Isum > CurrentMax)) {
-            return ChainVerdict{!(V[0] > parameters.SupplyVoltageMax), V[0], U, Isum, raises};
+            return ChainVerdict{!(V[0] > parameters.SupplyVoltageMax),
+                                V[0],
+                                U,
+                                Isum,
+                                raises,
+                                {V.begin() + 1, V.begin() + 1 + n},
+                                {I.begin() + 1, I.begin() + 1 + n}};
         }
         // Too much current: assume a higher voltage at the far end and walk again.
         // The step, a double, is added in extended precision, so U drifts off exact

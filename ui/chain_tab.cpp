@@ -56,7 +56,7 @@ void TForm1::Button4Click() {
     }
 
     std::visit(Overloaded{
-                   [this](const calc::ChainVerdict& verdict) {
+                   [this, &chain](const calc::ChainVerdict& verdict) {
                        if (verdict.acceptable) {
                            showAnswer(Label12,
                                       QStringLiteral("Данный вариант подключения допустим"),
@@ -67,6 +67,7 @@ void TForm1::Button4Click() {
                                                      "длину кабеля или увеличьте его сечение."),
                                       Answer::LimitBroken);
                        }
+                       rememberChainAnswer(chain, verdict);
                        presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },

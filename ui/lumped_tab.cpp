@@ -32,6 +32,7 @@ void TForm1::Button1Click() {
                                       number_text::formatLength(length.metres) +
                                       QStringLiteral(" м"),
                                   Answer::WithinLimits);
+                       rememberLumpedAnswer(false);
                        presentNewAnswer(Label7);
                    },
                    [this](calc::PowerLimitExceeded) {
@@ -40,6 +41,7 @@ void TForm1::Button1Click() {
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
+                       rememberLumpedAnswer(true);
                        presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },

@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setUpSegmentTable();
     connectHandlers();
     setUpSegmentClipboard();
+    setUpReports();
 }
 
 void TForm1::setUpSegmentTable() {

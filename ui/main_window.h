@@ -5,10 +5,16 @@
 // window rather than a bare widget, so that assistive technology presents it as the
 // application's frame.
 
+#include "calc/chain_check.h"
 #include "calc/line_parameters.h"
+#include "ui/report.h"
 
 #include <QMainWindow>
 
+#include <optional>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -80,6 +86,24 @@ private:
     void setUpSegmentClipboard();
     void copySegments();
     void pasteSegments();
+
+    // The calculation report of each tab: Ctrl+S where the tab is shown, and an action
+    // of its result line. A report needs the answer on the screen, and inputs that
+    // still are those it was computed from.
+    void setUpReports();
+    QStringList lumpedInputs() const;
+    QStringList chainInputs() const;
+    void rememberLumpedAnswer(bool limitBroken);
+    void rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
+                             const calc::ChainVerdict& verdict);
+    void saveLumpedReport();
+    void saveChainReport();
+    void saveTabReport(const std::optional<AnsweredReport>& answered, const QStringList& inputs,
+                       const QPushButton* calculate, const QString& baseName);
+    QAction* SaveLumpedReport_ = nullptr;
+    QAction* SaveChainReport_ = nullptr;
+    std::optional<AnsweredReport> LumpedAnswer_;
+    std::optional<AnsweredReport> ChainAnswer_;
 
     calc::LineParameters Parameters_;
     int SegmentCount_ = 0;

@@ -317,15 +317,32 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     };
     // Typed last, so that there is something to undo; then "2," selected.
     const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
+    // Save is the window's own key: it saves the tab's report, which a tab without an
+    // answer refuses with a box. The field must come through it unchanged all the same.
+    const bool saves = QKeySequence::keyBindings(QKeySequence::Save).contains(QKeySequence(keys));
+    int refusals = 0;
+    bool reactivated = true;
+    ui::TForm1* window = &fixture_.window();
     const auto press = [&](QLineEdit* field) {
         // Ctrl+Tab goes on to the page control, which turns the page.
         fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
+        if (saves) {
+            // Active again after the last box, as the desktop makes the window.
+            window->activateWindow();
+            const bool active =
+                QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+            reactivated = reactivated && active;
+            fixture_.boxes().expectBox();
+        }
         field->setFocus();
         field->setText(QStringLiteral("12,5"));
         QTest::keyClicks(field, QStringLiteral("7"));
         field->setSelection(1, 2);
         QApplication::clipboard()->setText(start.clipboard);
         QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+        if (saves && fixture_.boxes().takeBox().has_value()) {
+            ++refusals;
+        }
         return State{field->text(), field->cursorPosition(), field->selectedText(),
                      QApplication::clipboard()->text()};
     };
@@ -339,6 +356,8 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
         QCOMPARE(seen.selected, expected.selected);
         QCOMPARE(seen.clipboard, expected.clipboard);
     }
+    QVERIFY2(reactivated, "the window did not become active again after a box");
+    QCOMPARE(refusals, saves ? 2 * int(fields().size()) : 0);
 }
 
 UI_TEST_MAIN(KeyFilterTest)

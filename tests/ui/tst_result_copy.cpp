@@ -125,9 +125,11 @@ void ResultCopyTest::contextMenuCopiesAndListsTheLinesOwnActions() {
     line->addAction(own);
     const ContextMenu menu =
         chooseFromContextMenu(line, QPoint(5, line->height() / 2), QStringLiteral("Копировать"));
+    // The line's own first: saving the calculation report.
     QCOMPARE(menu.items,
              QStringList({QStringLiteral("Копировать"), QString(), QStringLiteral("Выделить всё"),
-                          QString(), QStringLiteral("Своё действие")}));
+                          QString(), QStringLiteral("Сохранить расчёт (PDF)…"),
+                          QStringLiteral("Своё действие")}));
     QVERIFY(menu.chosen);
     QCOMPARE(QApplication::clipboard()->text(), line->text());
 
