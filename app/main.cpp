@@ -11,16 +11,28 @@
 
 #include <QApplication>
 
-#include <memory>
+#include <exception>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     // From the first moment to the last, while files of the program are in use.
     const RunningMark running;
+    std::optional<QApplication> application;
+    {
+        const StartFailureGuard guard;
+        try {
+            application.emplace(argc, argv);
+        } catch (const std::exception& failure) {
+            // Without an application there is no box to show it in.
+            StartFailureGuard::reportStartFailure(QString::fromLocal8Bit(failure.what()));
+            return StartFailureGuard::ExitCode;
+        } catch (...) {
+            StartFailureGuard::reportStartFailure(QStringLiteral("неизвестная ошибка"));
+            return StartFailureGuard::ExitCode;
+        }
+    }
     try {
-        auto startFailure = std::make_unique<StartFailureGuard>();
-        QApplication application(argc, argv);
-        startFailure.reset();
-        endOnSessionSignals(&application);
+        endOnSessionSignals(&*application);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
         QApplication::setWindowIcon(ui::windowIcon());
@@ -30,14 +42,13 @@ int main(int argc, char* argv[]) {
         try {
             ui::TForm1 Form1;
             Form1.show();
-            QApplication::exec();
+            return QApplication::exec();
         } catch (...) {
             ui::showException(nullptr, ui::currentFailure());
+            return StartFailureGuard::InternalFailureExitCode;
         }
     } catch (...) {
-        // Without an application there is no box to show it in.
-        StartFailureGuard::reportNoWindowSystem();
-        return StartFailureGuard::ExitCode;
+        ui::showException(nullptr, ui::currentFailure());
+        return StartFailureGuard::InternalFailureExitCode;
     }
-    return 0;
 }

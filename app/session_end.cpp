@@ -9,39 +9,77 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
+constexpr std::array<int, 3> EndSignals{SIGTERM, SIGINT, SIGHUP};
+
 // The signal handler may do no more than write a byte; the event loop reads it.
 std::array<int, 2> wakeUp{-1, -1};
 
 extern "C" void noteEndSignal(int /*signal*/) {
+    // The handler interrupts code that may be about to read errno.
+    const int interrupted = errno;
     const char byte = 1;
+    // Non-blocking: with a byte already waiting, a full buffer loses nothing.
     [[maybe_unused]] const ssize_t written = ::write(wakeUp[0], &byte, 1);
+    errno = interrupted;
 }
+
+// The handlers and the socket pair for as long as it lives, as a child of the context;
+// then the handlers that were there before.
+class SessionSignals : public QObject {
+public:
+    explicit SessionSignals(QObject* context) : QObject(context) {
+        notifier_ = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, this);
+        QObject::connect(notifier_, &QSocketNotifier::activated, this, [] {
+            char bytes[16];
+            while (::read(wakeUp[1], bytes, sizeof bytes) > 0) {
+            }
+            QCoreApplication::quit();
+        });
+        struct sigaction action = {};
+        action.sa_handler = noteEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < EndSignals.size(); ++i) {
+            sigaction(EndSignals[i], &action, &previous_[i]);
+        }
+    }
+
+    ~SessionSignals() override {
+        for (std::size_t i = 0; i < EndSignals.size(); ++i) {
+            sigaction(EndSignals[i], &previous_[i], nullptr);
+        }
+        delete notifier_;
+        for (int& end : wakeUp) {
+            ::close(end);
+            end = -1;
+        }
+    }
+
+    SessionSignals(const SessionSignals&) = delete;
+    SessionSignals& operator=(const SessionSignals&) = delete;
+
+private:
+    QSocketNotifier* notifier_ = nullptr;
+    std::array<struct sigaction, EndSignals.size()> previous_{};
+};
 
 } // namespace
 
 void endOnSessionSignals(QObject* context) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeUp.data()) != 0) {
+    if (wakeUp[0] != -1) {
+        return; // armed already, for another context
+    }
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, wakeUp.data()) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
-        QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = noteEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
+    new SessionSignals(context);
 }
 
 #else

@@ -8,5 +8,6 @@
 
 class QObject;
 
-// Arms the signals for as long as `context` lives.
+// Arms the signals for as long as `context` lives; then the handlers that were there
+// before (the default ones, which end the program) are back.
 void endOnSessionSignals(QObject* context);

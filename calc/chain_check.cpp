@@ -19,11 +19,6 @@ bool describesACable(std::span<const ChainSegment> segments, float r) {
     return true;
 }
 
-// On this tab an Ex sensor draws the first figure and an XX sensor the second.
-float sensorPower(SensorType type, const LineParameters& parameters) {
-    return type == SensorType::Ex ? parameters.SensorPowerA : parameters.SensorPowerB;
-}
-
 // Voltage one segment further towards the power unit: the drop over both conductors
 // of the segment plus the voltage at its far end: four operations in extended
 // precision, rounded once. Rounded one by one in float, they would change V[0] in
@@ -48,6 +43,8 @@ ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r
     // V[0] is the voltage the power unit has to give.
     std::array<float, MaxSegments + 1> L{};
     std::array<float, MaxSegments + 1> V{};
+    // I[k]: the current through segment k, as the drop over it was reckoned with.
+    std::array<float, MaxSegments + 1> I{};
 
     float U = LoadVoltageStart;
     int raises = 0;
@@ -63,23 +60,31 @@ ChainCheckOutcome ChainLineCheck(std::span<const ChainSegment> segments, float r
         // Walk from the far end back to the power unit, adding up the currents of the
         // sensors passed; each sensor draws its power at the voltage it sees.
         for (int k = n; k >= 1; --k) {
-            const float P = sensorPower(segments[k - 1].type, parameters);
+            const float P = chainSensorPower(segments[k - 1].type, parameters);
             if (k == n) {
                 V[n] = U;
                 Isum = P / U;
             } else {
                 Isum = Isum + Inode;
+                I[k + 1] = Isum;
                 V[k] = voltageBefore(r, L[k + 1], Isum, V[k + 1]);
                 Inode = P / V[k];
             }
             if (k == 1) {
                 Isum = Isum + Inode;
+                I[1] = Isum;
                 V[0] = voltageBefore(r, L[1], Isum, V[1]);
             }
         }
 
         if (!(Isum > CurrentMax)) {
-            return ChainVerdict{!(V[0] > parameters.SupplyVoltageMax), V[0], U, Isum, raises};
+            return ChainVerdict{!(V[0] > parameters.SupplyVoltageMax),
+                                V[0],
+                                U,
+                                Isum,
+                                raises,
+                                {V.begin() + 1, V.begin() + 1 + n},
+                                {I.begin() + 1, I.begin() + 1 + n}};
         }
         // Too much current: assume a higher voltage at the far end and walk again.
         // The step, a double, is added in extended precision, so U drifts off exact

@@ -8,6 +8,7 @@
 
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace calc {
 
@@ -25,6 +26,11 @@ struct ChainVerdict {
     float farEndVoltage = 0.0f; // U, the voltage assumed at the far end
     float totalCurrent = 0.0f;  // Isum, the current the power unit delivers
     int voltageRaises = 0;      // how often U was raised by the 0.1 V step
+    // Element k - 1 belongs to sensor k and to segment k before it, counted from the
+    // power unit: the voltage the sensor sees, and the current the segment carries to
+    // it and to every sensor beyond. The last voltage is U, the first current Isum.
+    std::vector<float> sensorVoltages;
+    std::vector<float> segmentCurrents;
 };
 
 using ChainCheckOutcome = std::variant<ChainVerdict, Refusal>;

@@ -12,6 +12,14 @@ std::optional<SensorType> sensorTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+float lumpedSensorPower(SensorType type, const LineParameters& parameters) {
+    return type == SensorType::Ex ? parameters.SensorPowerB : parameters.SensorPowerA;
+}
+
+float chainSensorPower(SensorType type, const LineParameters& parameters) {
+    return type == SensorType::Ex ? parameters.SensorPowerA : parameters.SensorPowerB;
+}
+
 float resistancePerMetre(Extended entryOhmsPerKm) {
     return static_cast<float>(entryOhmsPerKm * ResistanceScale);
 }

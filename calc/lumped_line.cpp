@@ -29,9 +29,9 @@ LumpedLineOutcome LumpedLineCalculation(float nEx, float nXX, float r,
     }
 
     float U = LoadVoltageStart;
-    // On this tab an Ex sensor draws the second figure and an XX sensor the first.
-    const float P = static_cast<float>(static_cast<Extended>(parameters.SensorPowerB) * nEx +
-                                       static_cast<Extended>(parameters.SensorPowerA) * nXX);
+    const float P = static_cast<float>(
+        static_cast<Extended>(lumpedSensorPower(SensorType::Ex, parameters)) * nEx +
+        static_cast<Extended>(lumpedSensorPower(SensorType::XX, parameters)) * nXX);
     float I = P / U;
 
     if (P > PowerMax) {

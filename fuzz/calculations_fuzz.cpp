@@ -48,12 +48,20 @@ void lumped(FuzzedDataProvider& input) {
         require(std::isfinite(length->metres) && length->metres >= 0.0f);
     } else if (std::holds_alternative<calc::Refusal>(outcome)) {
         // Only a cable without resistance, or a length beyond any float, is refused:
-        // at most 26 V drop at a current of at least P / 36 V bound the length. That
-        // current is a float too: for a power of a few subnormals it rounds to zero,
-        // and no length bounds such a cable.
-        const float power = static_cast<float>(2.0L * nEx + 3.0L * nXX);
-        const float leastCurrent = power / 36.0f;
-        const long double longest = (1.0L / (2.0L * r)) * (26.0L / leastCurrent);
+        // a drop of at most the supply voltage less the search's start at a current of
+        // at least P over the supply voltage bound the length. That current is a float
+        // too: for a power of a few subnormals it rounds to zero, and no length bounds
+        // such a cable.
+        const calc::LineParameters parameters;
+        const float power = static_cast<float>(
+            static_cast<long double>(calc::lumpedSensorPower(calc::SensorType::Ex, parameters)) *
+                nEx +
+            static_cast<long double>(calc::lumpedSensorPower(calc::SensorType::XX, parameters)) *
+                nXX);
+        const float leastCurrent = power / parameters.SupplyVoltageMax;
+        const long double drop =
+            static_cast<long double>(parameters.SupplyVoltageMax) - calc::LoadVoltageStart;
+        const long double longest = (1.0L / (calc::WireFactor * r)) * (drop / leastCurrent);
         require(r == 0.0f || leastCurrent == 0.0f ||
                 longest >= 0.99L * std::numeric_limits<float>::max());
     }
@@ -73,7 +81,7 @@ void chain(FuzzedDataProvider& input) {
                                  ? static_cast<float>(input.ConsumeIntegralInRange<int>(0, 20000))
                                  : anyFloat(input);
         allUsable = allUsable && usable(length);
-        totalPower += type == calc::SensorType::Ex ? 3.0f : 2.0f;
+        totalPower += calc::chainSensorPower(type, calc::LineParameters{});
         segments.push_back({length, type});
     }
     const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(segments, r);
@@ -85,13 +93,16 @@ void chain(FuzzedDataProvider& input) {
     require(verdict != nullptr);
     const calc::ChainVerdict& result = *verdict;
     // Every sensor sees at least U, so the current is at most P/U: the search is over
-    // once U reaches P/2, after at most (P/2 - 10 V)/0.1 V raises, one more for the
-    // single-precision sum. 100 rows of 3 W: 1,400 raises.
-    const int bound = static_cast<int>(std::ceil((totalPower / 2.0f - 10.0f) / 0.1f)) + 2;
+    // once U reaches P over the current limit, after at most (P/2 A - 10 V)/0.1 V
+    // raises, one more for the single-precision sum. 100 rows of 3 W: 1,400 raises.
+    const float lastStart = totalPower / calc::CurrentMax;
+    const int bound = static_cast<int>(std::ceil((lastStart - calc::LoadVoltageStart) /
+                                                 static_cast<float>(calc::ChainVoltageStep))) +
+                      2;
     require(result.voltageRaises <= std::max(bound, 0));
     require(result.totalCurrent <= calc::CurrentMax);
     require(!std::isnan(result.supplyVoltage));
-    require(result.acceptable == !(result.supplyVoltage > 36.0f));
+    require(result.acceptable == !(result.supplyVoltage > calc::LineParameters{}.SupplyVoltageMax));
     require(result.supplyVoltage >= result.farEndVoltage);
 }
 

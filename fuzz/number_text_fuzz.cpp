@@ -2,7 +2,7 @@
 // conversion error, in each of the locales our users have; a length it reads
 // formats back to text with two decimals.
 
-#include "ui/number_text.h"
+#include "number_text/number_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -25,7 +25,7 @@ void checkFormatted(float value, const QLocale& locale) {
     if (!(value >= 0.0f)) {
         return; // the window shows no negative length
     }
-    const QString text = ui::formatLength(value);
+    const QString text = number_text::formatLength(value);
     const qsizetype point = text.lastIndexOf(locale.decimalPoint());
     require(point > 0 && text.size() - point - locale.decimalPoint().size() == 2);
 }
@@ -47,21 +47,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QLocale(QLocale::Russian, QLocale::Russia),
         QLocale(QLocale::English, QLocale::UnitedStates),
         QLocale(QLocale::German, QLocale::Germany),
+        // Signs, exponents, digits and groupings of other kinds.
+        QLocale(QLocale::Swedish, QLocale::Sweden),
+        QLocale(QLocale::Persian, QLocale::Iran),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Hebrew, QLocale::Israel),
+        QLocale(QLocale::Hindi, QLocale::India),
+        QLocale(QLocale::Spanish, QLocale::Spain),
     };
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const QLocale& locale : locales) {
         QLocale::setDefault(locale);
         try {
-            const float value = ui::readSingle(text);
+            const float value = number_text::readSingle(text);
             require(std::isfinite(value));
             checkFormatted(value, locale);
-        } catch (const ui::NumberConversionError& error) {
+        } catch (const number_text::NumberConversionError& error) {
             require(error.text() == text && !error.message().isEmpty());
         }
         try {
-            require(std::isfinite(ui::readResistancePerMetre(text)));
-        } catch (const ui::NumberConversionError&) {
+            require(std::isfinite(number_text::readResistancePerMetre(text)));
+        } catch (const number_text::NumberConversionError&) {
         }
     }
     return 0;

@@ -17,8 +17,13 @@ int main(int argc, char* argv[]) {
     const QDir out(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
     ui::TForm1 window;
     window.show();
-    for (int tab = 0; tab < window.TabSheet->count(); ++tab) {
-        window.TabSheet->setCurrentIndex(tab);
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("TabSheet"));
+    if (tabs == nullptr) {
+        std::fprintf(stderr, "the window has no pages to render\n");
+        return 1;
+    }
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
         QApplication::processEvents();
         const QString file = out.filePath(QStringLiteral("tab%1.png").arg(tab + 1));
         if (!window.grab().save(file)) {

@@ -1,7 +1,8 @@
 #include "calc/chain_check.h"
+#include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/number_text.h"
+#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 #include "ui/string_grid.h"
@@ -37,17 +38,25 @@ void TForm1::Button4Click() {
 
     // Everything is read before anything changes: the first unreadable text, from the
     // far end back, leaves the answer line as it was.
-    const float r = readResistancePerMetre(Edit4->text());
+    const float r = number_text::readResistancePerMetre(Edit4->text());
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
-        chain[static_cast<std::size_t>(k - 1)].length = readSingle(StringGrid1->cell(1, k));
+        // «Добавить» read every row already; one fails here only when the regional
+        // format has changed since (a decimal comma become a point), and the user
+        // must learn which of up to a hundred rows it is.
+        try {
+            chain[static_cast<std::size_t>(k - 1)].length =
+                number_text::readSingle(StringGrid1->cell(1, k));
+        } catch (const number_text::NumberConversionError& error) {
+            throw error.inRow(k);
+        }
     }
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
     }
 
     std::visit(Overloaded{
-                   [this](const calc::ChainVerdict& verdict) {
+                   [this, &chain](const calc::ChainVerdict& verdict) {
                        if (verdict.acceptable) {
                            showAnswer(Label12,
                                       QStringLiteral("Данный вариант подключения допустим"),
@@ -58,6 +67,8 @@ void TForm1::Button4Click() {
                                                      "длину кабеля или увеличьте его сечение."),
                                       Answer::LimitBroken);
                        }
+                       rememberChainAnswer(chain, verdict);
+                       presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -14,12 +14,17 @@ constexpr int NarrowestStretch = 75;
 
 QFont condensedToFit(const QFont& font, const QString& text, qreal width) {
     const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural <= width) {
+    // Nothing to fit (no text, or none that takes room), or it fits as it is.
+    if (!(natural > 0) || natural <= width) {
         return font;
     }
     QFont condensed = font;
-    // The advance shrinks about in proportion; the loop takes the last rounding.
-    int stretch = std::max(NarrowestStretch, int(std::floor(100 * width / natural)));
+    // The advance shrinks about in proportion; the loop takes the last rounding. The
+    // proportion is clamped before it becomes an int: a width of no room or NaN gives
+    // the narrowest letters.
+    const qreal proportional = std::floor(100 * width / natural);
+    int stretch =
+        proportional > NarrowestStretch ? static_cast<int>(proportional) : NarrowestStretch;
     for (;; --stretch) {
         condensed.setStretch(stretch);
         if (stretch == NarrowestStretch ||

@@ -32,6 +32,7 @@ QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int left
     auto* label = new QLabel(text, page);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
+    keepPageFont(label);
     label->move(left, top);
     label->adjustSize(); // labels size themselves to their text
     return label;
@@ -46,6 +47,7 @@ QComboBox* makeList(QWidget* page, const char* name, const QStringList& items, i
     view->setUniformItemSizes(true);
     list->setView(view);
     list->setItemDelegate(new FixedItemHeight(list));
+    keepPageFont(list);
     list->addItems(items);
     list->setCurrentIndex(0);
     list->setGeometry(left, top, width, height);
@@ -56,6 +58,7 @@ QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int l
                      int width, int height) {
     auto* field = new QLineEdit(text, page);
     field->setObjectName(QString::fromLatin1(name));
+    keepPageFont(field);
     field->setGeometry(left, top, width, height);
     return field;
 }
@@ -65,8 +68,13 @@ QPushButton* makeButton(QWidget* page, const char* name, const QString& caption,
     auto* button = new QPushButton(caption, page);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
+    keepPageFont(button);
     button->setGeometry(left, top, width, height);
     return button;
+}
+
+void keepPageFont(QWidget* control) {
+    control->setFont(control->parentWidget()->font());
 }
 
 void fitItemsToField(QComboBox* list) {

@@ -21,6 +21,11 @@ QLineEdit* makeField(QWidget* page, const char* name, const QString& text, int l
 QPushButton* makeButton(QWidget* page, const char* name, const QString& caption, int left, int top,
                         int width, int height);
 
+// Gives the control its page's font as its own. A style sheet (the user's -stylesheet, or
+// the red of an answer) sets a named control in the application's font unless the
+// control has one of its own, and clearing the sheet leaves it there.
+void keepPageFont(QWidget* control);
+
 // A name a few pixels wider than the list's field is set with its letters a fraction of
 // a pixel closer, rather than have its end cut off.
 void fitItemsToField(QComboBox* list);

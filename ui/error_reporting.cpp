@@ -1,22 +1,34 @@
 #include "ui/error_reporting.h"
 
-#include "ui/number_text.h"
+#include "number_text/number_text.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace ui {
 
 void InputErrorDialog(QWidget* parent) {
+    InputErrorDialog(parent, QString());
+}
+
+void InputErrorDialog(QWidget* parent, const QString& reason, const QString& details) {
     // The desktop's usual title for an error message; the box has none of its own.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
                     QStringLiteral("Ошибка ввода данных"), QMessageBox::Ok, parent);
+    if (!reason.isEmpty()) {
+        box.setInformativeText(reason);
+    }
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+    }
     box.exec();
 }
 
 void showException(QWidget* parent, const FailureReport& report) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    report.message, QMessageBox::Ok, parent);
+    // Titled with the program's Russian name, as its menu entry and installer give it;
+    // a screen reader names the box by it. Not set as the application's display name,
+    // which Qt would append to the main window's own title.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Длина линии ЛУМ-7"), report.message,
+                    QMessageBox::Ok, parent);
     if (!report.details.isEmpty()) {
         box.setDetailedText(report.details);
     }
@@ -29,7 +41,7 @@ FailureReport currentFailure() {
         "остались прежними.");
     try {
         throw;
-    } catch (const NumberConversionError& error) {
+    } catch (const number_text::NumberConversionError& error) {
         return {error.message(), error.details()};
     } catch (const std::exception& error) {
         return {internal, QString::fromUtf8(error.what())};

@@ -14,6 +14,9 @@ namespace ui {
 
 // "Ошибка ввода данных", error icon, one OK button; waits until the user closes it.
 void InputErrorDialog(QWidget* parent);
+// The same box with the reason under its text, and what the reason quotes only in
+// part (a long pasted line) behind its details button.
+void InputErrorDialog(QWidget* parent, const QString& reason, const QString& details = {});
 
 // What the exception box tells the user, and what it keeps behind its details button
 // for whoever has to look into it.

@@ -1,7 +1,8 @@
 #include "calc/lumped_line.h"
+#include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/number_text.h"
+#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 
@@ -16,9 +17,9 @@ namespace ui {
 void TForm1::Button1Click() {
     // All three texts are read before anything is judged: an unreadable field is
     // reported even when no sensor is counted.
-    const float nEx = readSingle(ComboBox1->currentText());
-    const float nXX = readSingle(ComboBox2->currentText());
-    const float r = readResistancePerMetre(Edit1->text());
+    const float nEx = number_text::readSingle(ComboBox1->currentText());
+    const float nXX = number_text::readSingle(ComboBox2->currentText());
+    const float r = number_text::readResistancePerMetre(Edit1->text());
 
     if (nEx <= 0 && nXX <= 0) {
         InputErrorDialog(this);
@@ -28,8 +29,11 @@ void TForm1::Button1Click() {
                    [this](const calc::MaximumLength& length) {
                        showAnswer(Label7,
                                   QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                      formatLength(length.metres) + QStringLiteral(" м"),
+                                      number_text::formatLength(length.metres) +
+                                      QStringLiteral(" м"),
                                   Answer::WithinLimits);
+                       rememberLumpedAnswer(false);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
@@ -37,6 +41,8 @@ void TForm1::Button1Click() {
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
+                       rememberLumpedAnswer(true);
+                       presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -6,12 +6,14 @@
 #include "ui/numeric_key_filter.h"
 #include "ui/screen_fit.h"
 #include "ui/string_grid.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace ui {
@@ -31,16 +33,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа для расчета длинны линии для ЛУМ-7"));
     setFont(baseFont());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
+    // The window is the colour of a button face, as the design has it: the role, not a
+    // colour copied at start, so that it follows the desktop's theme when that changes.
+    // The controls on it take their text colour from the same pairing.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    new ScreenFit(this, ScreenPosition, ClientSize, DesignedFrame);
 
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    setCentralWidget(scrollingClientArea(client));
+    QScrollArea* scrolling = scrollingClientArea(client);
+    setCentralWidget(scrolling);
+    new ScreenFit(this, scrolling, ScreenPosition, ClientSize, DesignedFrame);
     TabSheet = new QTabWidget(client);
     TabSheet->setObjectName(QStringLiteral("TabSheet"));
     TabSheet->setGeometry(PageControlGeometry);
@@ -60,6 +64,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The figures and SegmentCount start from their member initialisers.
     setUpSegmentTable();
     connectHandlers();
+    setUpSegmentClipboard();
+    setUpReports();
 }
 
 void TForm1::setUpSegmentTable() {
@@ -82,6 +88,7 @@ void TForm1::connectHandlers() {
     handle(Button3, &TForm1::Button3Click);
     handle(Button4, &TForm1::Button4Click);
     EnterPressesButton::install({Button1, Button2, Button3, Button4}, this);
+    WheelNeedsFocus::install({ComboBox1, ComboBox2, ComboBox5, TabSheet->tabBar()}, this);
 
     // One filter serves the three numeric fields; it reads the field it is given.
     NumericKeyFilter_ = new NumericKeyFilter(this);

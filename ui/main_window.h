@@ -5,10 +5,16 @@
 // window rather than a bare widget, so that assistive technology presents it as the
 // application's frame.
 
+#include "calc/chain_check.h"
 #include "calc/line_parameters.h"
+#include "ui/report.h"
 
 #include <QMainWindow>
 
+#include <optional>
+#include <vector>
+
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,9 +33,9 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    int SegmentCount() const { return SegmentCount_; }
-    const calc::LineParameters& Parameters() const { return Parameters_; }
-
+private:
+    // The controls keep the design's names; tests and assistive technology find them
+    // by the same names, set as their object names.
     QTabWidget* TabSheet = nullptr;
     QWidget* v1 = nullptr;
     QWidget* TabSheet2 = nullptr;
@@ -62,7 +68,6 @@ public:
     QPushButton* Button4 = nullptr;
     QLabel* Label12 = nullptr;
 
-private:
     void buildVariant1Page();
     void buildVariant2Page();
     void setUpSegmentTable();
@@ -74,6 +79,31 @@ private:
     void Button4Click(); // check the chain (tab 2)
 
     void showNextSegmentPrompt();
+    // One more row at the far end of the chain; the caller selects and prompts.
+    void appendSegment(const QString& length, const QString& type);
+
+    // The table on the clipboard: its rows copied out, rows from a spreadsheet pasted in.
+    void setUpSegmentClipboard();
+    void copySegments();
+    void pasteSegments();
+
+    // The calculation report of each tab: Ctrl+S where the tab is shown, and an action
+    // of its result line. A report needs the answer on the screen, and inputs that
+    // still are those it was computed from.
+    void setUpReports();
+    QStringList lumpedInputs() const;
+    QStringList chainInputs() const;
+    void rememberLumpedAnswer(bool limitBroken);
+    void rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
+                             const calc::ChainVerdict& verdict);
+    void saveLumpedReport();
+    void saveChainReport();
+    void saveTabReport(const std::optional<AnsweredReport>& answered, const QStringList& inputs,
+                       const QPushButton* calculate, const QString& baseName);
+    QAction* SaveLumpedReport_ = nullptr;
+    QAction* SaveChainReport_ = nullptr;
+    std::optional<AnsweredReport> LumpedAnswer_;
+    std::optional<AnsweredReport> ChainAnswer_;
 
     calc::LineParameters Parameters_;
     int SegmentCount_ = 0;

@@ -1,6 +1,8 @@
 #include "calc/line_parameters.h"
 #include "ui/controls.h"
+#include "ui/list_keys_from_field.h"
 #include "ui/main_window.h"
+#include "ui/result_line_menu.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
@@ -17,11 +19,14 @@ QString qt(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-WiringPictureView* makePicture(QWidget* page, const char* name,
-                               WiringPictureView::Drawing drawing) {
+// A screen reader names the picture and reads out what it shows.
+WiringPictureView* makePicture(QWidget* page, const char* name, WiringPictureView::Drawing drawing,
+                               const QString& title, const QString& description) {
     auto* picture = new WiringPictureView(std::move(drawing), page);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(145, 48, 545, 217);
+    picture->setAccessibleName(title);
+    picture->setAccessibleDescription(description);
     return picture;
 }
 
@@ -29,7 +34,12 @@ WiringPictureView* makePicture(QWidget* page, const char* name,
 
 void TForm1::buildVariant1Page() {
     QWidget* page = v1;
-    Image2 = makePicture(page, "Image2", drawLumpedGroupPicture);
+    Image2 = makePicture(
+        page, "Image2", drawLumpedGroupPicture,
+        QStringLiteral("Схема: группа сигнализаторов в конце кабеля"),
+        QStringLiteral("Блок питания КВР-5-И или КВР-5, от него кабель длиной Lmax, в конце "
+                       "которого подключены все сигнализаторы ЛУМ-7-Ex-XX, ЛУМ-7-Ex-И-XX, "
+                       "ЛУМ-7-XX."));
     Label1 = makeLabel(page, "Label1", QStringLiteral("Кол-во сигнализаторов ЛУМ-7-Ex,"), 80, 328);
     Label3 = makeLabel(page, "Label3", QStringLiteral("ЛУМ-7-И-Ex"), 80, 352);
     ComboBox1 = makeList(page, "ComboBox1", countItems(24), 352, 328, 57, 28);
@@ -40,6 +50,7 @@ void TForm1::buildVariant1Page() {
     Label6 = makeLabel(page, "Label6", QStringLiteral("Ом/км"), 352, 488);
     Button1 = makeButton(page, "Button1", QStringLiteral("Рассчитать"), 448, 480, 121, 41);
     Label7 = makeLabel(page, "Label7", QString(), 80, 544);
+    makeResultLineCopyable(Label7);
 
     // A screen reader names each input after the label beside it: on Linux through
     // the label's buddy relation (a list's own name there is its current item).
@@ -57,18 +68,28 @@ void TForm1::buildVariant1Page() {
 
 void TForm1::buildVariant2Page() {
     QWidget* page = TabSheet2;
-    Image3 = makePicture(page, "Image3", drawChainPicture);
+    Image3 = makePicture(
+        page, "Image3", drawChainPicture, QStringLiteral("Схема: цепочка датчиков вдоль кабеля"),
+        QStringLiteral("Блок питания КВР-5-И или КВР-5, от него кабель из отрезков L1, L2, … Ln, "
+                       "после каждого отрезка датчик C1, C2, … Cn. Отрезок L1 идёт от блока "
+                       "питания к датчику C1, датчик Cn стоит в конце линии."));
     Label8 = makeLabel(page, "Label8", QStringLiteral("L1="), 88, 336);
     Edit2 = makeField(page, "Edit2", QString(), 128, 336, 57, 28);
     Label9 = makeLabel(page, "Label9", QStringLiteral(", м"), 192, 336);
     ComboBox5 = makeList(page, "ComboBox5", {qt(calc::ExSensorName), qt(calc::XXSensorName)}, 240,
                          336, 241, 28);
-    // Reached with the mouse only: Tab goes from the length straight to "Добавить".
+    // Tab goes from the length straight to "Добавить"; from the keyboard the type is
+    // chosen in the length field, as its tooltip tells.
     ComboBox5->setFocusPolicy(Qt::ClickFocus);
+    ListKeysFromField::install(Edit2, ComboBox5);
+    ComboBox5->setToolTip(
+        QStringLiteral("Тип датчика. С клавиатуры, из поля длины: стрелки вверх "
+                       "и вниз меняют тип, Alt+стрелка вниз или F4 открывают список"));
     fitItemsToField(ComboBox5);
     Button2 = makeButton(page, "Button2", QStringLiteral("Добавить"), 512, 336, 97, 33);
     StringGrid1 = new StringGrid(3, 4, page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    keepPageFont(StringGrid1);
     StringGrid1->move(104, 392);
     Button3 = makeButton(page, "Button3", QStringLiteral("Удалить"), 512, 400, 97, 33);
     Label10 = makeLabel(page, "Label10", QStringLiteral("Сопротивление кабеля"), 64, 552);
@@ -79,6 +100,7 @@ void TForm1::buildVariant2Page() {
     Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
     // clang-format on
     Label12 = makeLabel(page, "Label12", QString(), 64, 592);
+    makeResultLineCopyable(Label12);
 
     // The length field is named by its prompt, which follows the rows: "L1=", "L2=", ...
     Label8->setBuddy(Edit2);

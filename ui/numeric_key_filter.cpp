@@ -78,7 +78,26 @@ bool passesUnjudged(const QKeyEvent& key) {
         [&key](QKeySequence::StandardKey shortcut) { return key.matches(shortcut); });
 }
 
-bool filterKeyPress(const QLineEdit& field, const QKeyEvent& key) {
+// The keypad's decimal key stands for the decimal separator, whatever character the
+// keyboard layout gives it: a point on the US layout in a Russian session, a comma on
+// the Russian layout, Delete with either where Num Lock's state is not told apart.
+// Without a character it is the keypad's Delete.
+bool isKeypadDecimalKey(const QKeyEvent& key) {
+    if (!key.modifiers().testFlag(Qt::KeypadModifier) || key.text().isEmpty()) {
+        return false;
+    }
+    return key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma || key.key() == Qt::Key_Delete;
+}
+
+bool filterKeyPress(QLineEdit& field, const QKeyEvent& key) {
+    if (isKeypadDecimalKey(key)) {
+        const QString separator = QLocale().decimalPoint();
+        const QString kept = admitted(separator, field.text(), QLocale());
+        if (!kept.isEmpty()) {
+            field.insert(kept);
+        }
+        return true;
+    }
     if (key.text().isEmpty() || passesUnjudged(key)) {
         return false;
     }

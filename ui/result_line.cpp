@@ -1,6 +1,7 @@
 #include "ui/result_line.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -49,6 +50,70 @@ QColor warningRed(const QColor& background) {
     return QColor(255, 255, 255);
 }
 
+// The label's sheet for the answer it shows, over the background of the page it is
+// on. The page's palette, not the label's: a widget with a sheet of its own keeps the
+// palette it had when the sheet was set, whatever its window is given since.
+QString styleSheetFor(const QLabel& line, Answer answer) {
+    if (answer == Answer::WithinLimits) {
+        return QString();
+    }
+    const QWidget& page = *line.parentWidget();
+    const QColor red = warningRed(page.palette().color(line.backgroundRole()));
+    return QStringLiteral("QLabel { color: %1; }").arg(red.name());
+}
+
+// The answer's colour on one answer line (its child), worked out again when the
+// desktop's theme, and so the background under the answer, changes.
+class AnswerColour : public QObject {
+public:
+    explicit AnswerColour(QLabel* line) : QObject(line), line_(line) {
+        setObjectName(QString::fromLatin1(Name));
+        line->window()->installEventFilter(this);
+    }
+
+    static AnswerColour& of(QLabel* line) {
+        auto* colour = static_cast<AnswerColour*>(
+            line->findChild<QObject*>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly));
+        return colour != nullptr ? *colour : *new AnswerColour(line);
+    }
+
+    void show(Answer answer) {
+        answer_ = answer;
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == line_->window() && !pending_ &&
+            (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange)) {
+            // Once the new palette has reached every widget of the window.
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pending_ = false;
+                    apply();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void apply() {
+        const QString sheet = styleSheetFor(*line_, answer_);
+        if (sheet != line_->styleSheet()) {
+            line_->setStyleSheet(sheet);
+        }
+    }
+
+    static constexpr const char* Name = "AnswerColour";
+    QLabel* line_;
+    Answer answer_ = Answer::WithinLimits;
+    bool pending_ = false;
+};
+
 } // namespace
 
 void showAnswer(QLabel* line, const QString& text, Answer answer) {
@@ -57,12 +122,7 @@ void showAnswer(QLabel* line, const QString& text, Answer answer) {
     // carries the meaning of the answer. A widget's own sheet wins over every
     // inherited one. Without it the label takes the window-text colour of the
     // desktop, or of the user's sheet, again.
-    if (answer == Answer::LimitBroken) {
-        const QColor red = warningRed(line->palette().color(QPalette::Window));
-        line->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(red.name()));
-    } else {
-        line->setStyleSheet(QString());
-    }
+    AnswerColour::of(line).show(answer);
     line->setText(text);
     line->adjustSize();
 }

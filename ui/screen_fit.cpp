@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,6 +34,22 @@ QRect fitFrameToArea(const QRect& frame, const QRect& area) {
     return {left, top, width, height};
 }
 
+QRect fitFrameToArea(const QRect& frame, const QRect& area, QSize scrollBars) {
+    const QRect fitted = fitFrameToArea(frame, area);
+    const bool cutWide = fitted.width() < frame.width();
+    const bool cutTall = fitted.height() < frame.height();
+    if (cutWide == cutTall) {
+        return fitted;
+    }
+    const QRect grown(frame.topLeft(), cutTall ? frame.size() + QSize(scrollBars.width(), 0)
+                                               : frame.size() + QSize(0, scrollBars.height()));
+    const QRect refitted = fitFrameToArea(grown, area);
+    // Grown by less than a whole bar, the window would still need the second bar.
+    const bool roomForTheBar =
+        cutTall ? refitted.width() == grown.width() : refitted.height() == grown.height();
+    return roomForTheBar ? refitted : fitted;
+}
+
 QScrollArea* scrollingClientArea(QWidget* content) {
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("ClientScrollArea"));
@@ -47,8 +64,10 @@ QScrollArea* scrollingClientArea(QWidget* content) {
     return area;
 }
 
-ScreenFit::ScreenFit(QWidget* window, QPoint position, QSize clientSize, QMargins assumedFrame)
-    : QObject(window), window_(window), position_(position), clientSize_(clientSize) {
+ScreenFit::ScreenFit(QWidget* window, const QAbstractScrollArea* scrolling, QPoint position,
+                     QSize clientSize, QMargins assumedFrame)
+    : QObject(window), window_(window), scrolling_(scrolling), position_(position),
+      clientSize_(clientSize) {
     place(assumedFrame);
     window->installEventFilter(this);
 }
@@ -59,7 +78,10 @@ void ScreenFit::place(const QMargins& frame) {
         screen = window_->screen();
     }
     const QRect designed(position_, clientSize_.grownBy(frame));
-    const QRect fitted = fitFrameToArea(designed, screen->availableGeometry());
+    // The bars as the style draws them for this window, style sheets included.
+    const QSize bars(scrolling_->verticalScrollBar()->sizeHint().width(),
+                     scrolling_->horizontalScrollBar()->sizeHint().height());
+    const QRect fitted = fitFrameToArea(designed, screen->availableGeometry(), bars);
     const QSize client = fitted.marginsRemoved(frame).size();
     if (window_->isVisible() && fitted == window_->frameGeometry() && client == window_->size()) {
         return;

@@ -2,6 +2,7 @@
 #include "ui/condensed_font.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
+#include "ui/segment_length.h"
 #include "ui/string_grid.h"
 
 #include <QComboBox>
@@ -26,21 +27,33 @@ void TForm1::showNextSegmentPrompt() {
 }
 
 void TForm1::Button2Click() {
-    if (Edit2->text().isEmpty() || SegmentCount_ >= calc::MaxSegments) {
+    const QString length = Edit2->text();
+    if (length.isEmpty() || SegmentCount_ >= calc::MaxSegments) {
         InputErrorDialog(this);
         return;
     }
-    const int n = ++SegmentCount_;
+    // Read now as the check will read it: text it cannot read throws the conversion
+    // error, whose box names the text, and the table takes nothing the check would
+    // refuse. Rows cannot be edited, so a bad one would have to be deleted back to.
+    if (!isSegmentLength(length)) {
+        InputErrorDialog(this, QStringLiteral("Длина отрезка не может быть меньше нуля."));
+        return;
+    }
+    appendSegment(length, ComboBox5->currentText());
+    StringGrid1->selectGridRow(SegmentCount_);
     showNextSegmentPrompt();
+}
+
+void TForm1::appendSegment(const QString& length, const QString& type) {
+    const int n = ++SegmentCount_;
     if (n + 1 > MinimumGridRows) {
         StringGrid1->setGridRowCount(n + 1);
     }
-    // The length goes in as typed; it is read as a number only by the chain check.
+    // The length goes in as typed, and the check reads it from there.
     StringGrid1->setCell(0, n, QString::number(n));
     StringGrid1->fitCellText(0, n); // "100" in the narrow number column
-    StringGrid1->setCell(1, n, Edit2->text());
-    StringGrid1->setCell(2, n, ComboBox5->currentText());
-    StringGrid1->selectGridRow(n);
+    StringGrid1->setCell(1, n, length);
+    StringGrid1->setCell(2, n, type);
 }
 
 void TForm1::Button3Click() {

@@ -3,7 +3,10 @@
 #include "ui/condensed_font.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 namespace ui {
 
@@ -100,6 +103,30 @@ int StringGrid::rowHeightSum(int lastGridRow) const {
 void StringGrid::selectGridRow(int row) {
     setCurrentCell(row - 1, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(model()->index(row - 1, 0));
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTableWidget::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // The part of the cell in sight, and the width its text asks of the delegate that
+    // draws it (in the cell's own font, margins included).
+    const QRect shown = visualRect(index).intersected(viewport()->rect());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const bool cut = index.isValid() && !text.isEmpty() &&
+                     itemDelegateForIndex(index)->sizeHint(option, index).width() > shown.width();
+    if (cut) {
+        QToolTip::showText(help->globalPos(), text, viewport(), shown);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 } // namespace ui

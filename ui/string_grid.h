@@ -14,8 +14,6 @@ class StringGrid : public QTableWidget {
 public:
     StringGrid(int columns, int gridRows, QWidget* parent = nullptr);
 
-    // Rows including the header.
-    int gridRowCount() const { return rowCount() + 1; }
     void setGridRowCount(int rows);
 
     QString cell(int column, int row) const;
@@ -32,6 +30,11 @@ public:
 
     // Selects the whole row and scrolls it into view.
     void selectGridRow(int row);
+
+protected:
+    // A cell whose text is cut, by its column or by the scroll bar over it, shows
+    // the whole text as its tooltip; a cell that shows it whole has none.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     int headerHeight_ = 0;

@@ -7,9 +7,12 @@
 namespace ui {
 
 ToolkitTranslations::ToolkitTranslations() {
+    // Russian, not the session's language: an English «OK» or «Show Details…» in a
+    // box whose every other word is Russian reads as a fault.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
     for (const QString& folder :
          {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        if (translator_.load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             installed_ = QCoreApplication::installTranslator(&translator_);
             return;
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Qt's own texts (standard buttons, the fields' context menus) in the user's
-// language, from those built into the program (Windows, which has no Qt of its own)
-// or else those installed with Qt. Missing files leave them in English; the
-// program's own texts are Russian regardless.
+// Qt's own texts (standard buttons, the boxes' details button, the fields' context
+// menus) in Russian, as every other text of the window is, whatever language the
+// session is in: from the translations built into the program (Windows, which has no
+// Qt of its own) or else those installed with Qt. Missing files leave them in English.
 
 #include <QTranslator>
 

@@ -1,5 +1,6 @@
 #include "ui/window_icon.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <array>
@@ -70,8 +71,6 @@ constexpr std::array<const char*, Size> Rows = {
     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
 };
 
-} // namespace
-
 QImage windowIconImage() {
     QImage image(Size, Size, QImage::Format_ARGB32);
     for (int y = 0; y < Size; ++y) {
@@ -82,6 +81,8 @@ QImage windowIconImage() {
     }
     return image;
 }
+
+} // namespace
 
 QIcon windowIcon() {
     return QIcon(QPixmap::fromImage(windowIconImage()));

@@ -6,12 +6,9 @@
 // third of a megabyte); nothing else in the window reads an image file.
 
 #include <QIcon>
-#include <QImage>
 
 namespace ui {
 
 QIcon windowIcon();
-// The same pixels, as an image.
-QImage windowIconImage();
 
 } // namespace ui

@@ -1,11 +1,15 @@
 #include "ui/wiring_picture_view.h"
 
+#include "ui/accessible_roles.h"
+
 #include <QPainter>
 
 namespace ui {
 
 WiringPictureView::WiringPictureView(Drawing drawing, QWidget* parent)
-    : QWidget(parent), drawing_(std::move(drawing)) {}
+    : QWidget(parent), drawing_(std::move(drawing)) {
+    presentAs(this, QAccessible::Graphic);
+}
 
 void WiringPictureView::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();

@@ -111,21 +111,24 @@ QImage drawChainPicture(qreal devicePixelRatio) {
         drawPowerUnit(painter, unit);
 
         const int lineY = unit.center().y();
-        // Power unit first; C1 is the far end of the line.
-        const int cn = 196;
-        const int c3 = 316;
-        const int c2 = 412;
-        const int c1 = 508;
+        // Numbered as the segment table counts the chain: segment 1 from the power unit
+        // to sensor 1, sensor n the far end of the line. A picture numbered the other
+        // way round has users enter their chain reversed, and the check then judges
+        // another cable than theirs.
+        const int c1 = 196;
+        const int c2 = 292;
+        const int beforeLast = 412;
+        const int cn = 508;
         const auto segment = [&](int fromX, int toX) {
             drawThickLine(painter, QPoint(fromX, lineY), QPoint(toX, lineY));
         };
-        segment(unit.right() + 1, cn - SensorRadius);
-        segment(cn + SensorRadius, cn + SensorRadius + 22); // stub before the dots
-        drawDots(painter, QPoint((cn + c3) / 2 - 12, lineY), QPoint(12, 0));
-        segment(c3 - SensorRadius - 22, c3 - SensorRadius); // stub after the dots
-        segment(c3 + SensorRadius, c2 - SensorRadius);
-        segment(c2 + SensorRadius, c1 - SensorRadius);
-        for (const int x : {cn, c3, c2, c1}) {
+        segment(unit.right() + 1, c1 - SensorRadius);
+        segment(c1 + SensorRadius, c2 - SensorRadius);
+        segment(c2 + SensorRadius, c2 + SensorRadius + 22); // stub before the dots
+        drawDots(painter, QPoint((c2 + beforeLast) / 2 - 12, lineY), QPoint(12, 0));
+        segment(beforeLast - SensorRadius - 22, beforeLast - SensorRadius); // stub after them
+        segment(beforeLast + SensorRadius, cn - SensorRadius);
+        for (const int x : {c1, c2, beforeLast, cn}) {
             drawSensor(painter, QPoint(x, lineY));
         }
 
@@ -135,13 +138,13 @@ QImage drawChainPicture(qreal devicePixelRatio) {
         labelFont.setPixelSize(controlFont().pixelSize());
         painter.setFont(labelFont);
         const int labelY = lineY - SensorRadius - 10;
-        drawCentredText(painter, (unit.right() + cn) / 2, labelY, QStringLiteral("Ln"));
-        drawCentredText(painter, cn, labelY, QStringLiteral("Cn"));
-        drawCentredText(painter, c3, labelY, QStringLiteral("C3"));
-        drawCentredText(painter, (c3 + c2) / 2, labelY, QStringLiteral("L2"));
-        drawCentredText(painter, c2, labelY, QStringLiteral("C2"));
-        drawCentredText(painter, (c2 + c1) / 2, labelY, QStringLiteral("L1"));
+        drawCentredText(painter, (unit.right() + c1) / 2, labelY, QStringLiteral("L1"));
         drawCentredText(painter, c1, labelY, QStringLiteral("C1"));
+        drawCentredText(painter, (c1 + c2) / 2, labelY, QStringLiteral("L2"));
+        drawCentredText(painter, c2, labelY, QStringLiteral("C2"));
+        drawCentredText(painter, beforeLast, labelY, QStringLiteral("Cn-1"));
+        drawCentredText(painter, (beforeLast + cn) / 2, labelY, QStringLiteral("Ln"));
+        drawCentredText(painter, cn, labelY, QStringLiteral("Cn"));
     });
 }
 

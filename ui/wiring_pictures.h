@@ -13,7 +13,8 @@ inline constexpr QSize WiringPictureSize{548, 224};
 
 // Tab 1: every sensor at the far end of one cable of length Lmax.
 QImage drawLumpedGroupPicture(qreal devicePixelRatio);
-// Tab 2: a cable through a chain of sensors, C1 at the far end.
+// Tab 2: a cable through a chain of sensors, L1 and C1 at the power unit, Cn at the
+// far end, as the segment table counts them.
 QImage drawChainPicture(qreal devicePixelRatio);
 
 } // namespace ui

@@ -1,6 +1,7 @@
-# Stages the installed tree, lists it for the installer and the uninstaller (which then
-# removes exactly what was put in place), and runs makensis. EXTRA (optional) is one more
-# file put beside the program, as an older build that shipped more would have it.
+# Stages the installed tree, signs the program when a certificate is given, lists the tree
+# for the installer and the uninstaller (which then removes exactly what was put in
+# place), and runs makensis. EXTRA (optional) is one more file put beside the program,
+# as an older build that shipped more would have it.
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --strip
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -10,6 +11,33 @@ endif()
 # The libraries of Qt and MinGW without their debugging symbols, as the program.
 file(GLOB_RECURSE binaries ${STAGE}/*.dll)
 execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+
+# Signed with the certificate the environment names (sign.cmake), or not at all.
+set(sign_vars LINE_LENGTH_SIGN_PKCS12 LINE_LENGTH_SIGN_PASSWORD_FILE)
+set(finalize)
+if(NOT "$ENV{LINE_LENGTH_SIGN_PKCS12}$ENV{LINE_LENGTH_SIGN_PASSWORD_FILE}" STREQUAL "")
+    foreach(var IN LISTS sign_vars)
+        if(NOT EXISTS "$ENV{${var}}")
+            message(FATAL_ERROR "signing needs both ${sign_vars}; ${var} names no file")
+        endif()
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${STAGE}/line-length.exe -P ${SIGN}
+        COMMAND_ERROR_IS_FATAL ANY)
+    # makensis signs the uninstaller before it packs it, and the installer once written.
+    set(sign_command "'\"${CMAKE_COMMAND}\" -DFILE=\"%1\" -P \"${SIGN}\"' = 0")
+    set(finalize "-X!uninstfinalize ${sign_command}" "-X!finalize ${sign_command}")
+endif()
+
+# The files' dates, which the installer records and puts in place, are the commit's, not
+# those of the build: two builds of one commit give the same installer.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(GLOB_RECURSE staged LIST_DIRECTORIES false ${STAGE}/*)
+execute_process(COMMAND touch --no-dereference --date=@${epoch} ${staged} COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT files)
 set(put "")
@@ -48,7 +76,7 @@ math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 # The notices the installer shows on a page of their own, as installed. NSIS reads a text
 # without a byte order mark in the build machine's code page, so the page gets a copy
 # marked as UTF-8.
-set(notices_name NOTICE.txt) # THIRD-PARTY-NOTICES.txt once the build ships it
+set(notices_name THIRD-PARTY-NOTICES.txt)
 if(NOT EXISTS ${STAGE}/${notices_name})
     message(FATAL_ERROR "the installed tree has no ${notices_name} to show")
 endif()
@@ -58,5 +86,5 @@ file(WRITE ${lists}/notices.txt "${bom}${notices}")
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DSETUP=${SETUP}
     -DICON=${ICON} -DPUT=${lists}/put.nsh -DREMOVE=${lists}/remove.nsh -DKILOBYTES=${kilobytes}
     -DNOTICES=${lists}/notices.txt -DNOTICES_NAME=${notices_name}
-    ${NSI} COMMAND_ERROR_IS_FATAL ANY)
+    -DSTAGED=${STAGE} ${finalize} ${NSI} COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "installer: ${SETUP}, installs ${kilobytes} KiB")

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -84,6 +85,93 @@ INSTANTIATE_TEST_SUITE_P(
     // clang-format on
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
+// The voltage at each sensor and the current in each segment of the last pass, for a
+// report that lists them. Hand-reckoned where the numbers are round; for the others the
+// last pass is walked again in double precision from the far-end voltage the check
+// settled on, an independent reckoning that the floats must follow to their rounding.
+struct SensorFiguresCase {
+    std::string name;
+    std::vector<ChainSegment> segments;
+    calc::Extended resistanceEntry;
+    std::vector<double> voltages; // by hand, power unit first; empty: walk again
+    std::vector<double> currents;
+};
+
+void PrintTo(const SensorFiguresCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChainSensorFigures : public testing::TestWithParam<SensorFiguresCase> {};
+
+// The last pass again, in double: each sensor draws its power at the voltage it sees,
+// each segment drops twice its resistance times the current of everything beyond it.
+std::pair<std::vector<double>, std::vector<double>>
+walkBackInDouble(const std::vector<ChainSegment>& segments, double rPerMetre, double farEnd) {
+    const std::size_t n = segments.size();
+    std::vector<double> voltages(n);
+    std::vector<double> currents(n);
+    double current = 0;
+    double voltage = farEnd;
+    for (std::size_t k = n; k-- > 0;) {
+        voltages[k] = voltage;
+        current += (segments[k].type == SensorType::Ex ? 3.0 : 2.0) / voltage;
+        currents[k] = current;
+        voltage += 2 * rPerMetre * segments[k].length * current;
+    }
+    return {voltages, currents};
+}
+
+TEST_P(ChainSensorFigures, AreThoseOfTheLastPass) {
+    const SensorFiguresCase& c = GetParam();
+    const float r = calc::resistancePerMetre(c.resistanceEntry);
+    const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(c.segments, r);
+    const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
+    ASSERT_NE(verdict, nullptr);
+    ASSERT_EQ(verdict->sensorVoltages.size(), c.segments.size());
+    ASSERT_EQ(verdict->segmentCurrents.size(), c.segments.size());
+    // The far end is where the search put U; the first segment carries Isum.
+    EXPECT_EQ(verdict->sensorVoltages.back(), verdict->farEndVoltage);
+    EXPECT_EQ(verdict->segmentCurrents.front(), verdict->totalCurrent);
+
+    std::vector<double> voltages = c.voltages;
+    std::vector<double> currents = c.currents;
+    if (voltages.empty()) {
+        std::tie(voltages, currents) = walkBackInDouble(c.segments, r, verdict->farEndVoltage);
+    }
+    for (std::size_t k = 0; k < c.segments.size(); ++k) {
+        EXPECT_NEAR(verdict->sensorVoltages[k], voltages[k], 2e-6 * voltages[k])
+            << "sensor " << k + 1;
+        EXPECT_NEAR(verdict->segmentCurrents[k], currents[k], 2e-6 * currents[k])
+            << "segment " << k + 1;
+    }
+    // Between two sensors the voltage only falls and the current only grows towards
+    // the power unit, and the power unit gives more than its nearest sensor sees.
+    for (std::size_t k = 1; k < c.segments.size(); ++k) {
+        EXPECT_GE(verdict->sensorVoltages[k - 1], verdict->sensorVoltages[k]);
+        EXPECT_GT(verdict->segmentCurrents[k - 1], verdict->segmentCurrents[k]);
+    }
+    EXPECT_GE(verdict->supplyVoltage, verdict->sensorVoltages.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainSensorFigures,
+    testing::Values(
+        // clang-format off
+        // 10 V at the far end: 0.3 A through 100 m of 2 x 0.01 Ω/m.
+        SensorFiguresCase{"OneEx", {{100, Ex}}, 10, {10}, {0.3}},
+        // XX at 10 V draws 0.2 A; 500 m drop 2 V: the Ex sees 12 V and draws 0.25 A.
+        SensorFiguresCase{"ExThenXX", {{500, Ex}, {500, XX}}, 10, {12, 10}, {0.45, 0.2}},
+        // Ex at 10 V draws 0.3 A, 3 V over 500 m: XX at 13 V draws 2/13 A.
+        SensorFiguresCase{"XXThenEx", {{500, XX}, {500, Ex}}, 10, {13, 10}, {0.3 + 2.0 / 13, 0.3}},
+        SensorFiguresCase{"TenEx105m", repeated(10, 105, Ex), 10, {}, {}},
+        SensorFiguresCase{"SevenExAfterOneRaise", repeated(7, 10, Ex), 10, {}, {}},
+        SensorFiguresCase{"MixedFourXX", {{1662, XX}, {2403, XX}, {1922, XX}, {399, XX}}, 3, {}, {}},
+        SensorFiguresCase{"HundredExAfterManyRaises", repeated(100, 100, Ex), 10, {}, {}},
+        // Without resistance every sensor sees the far-end voltage.
+        SensorFiguresCase{"ZeroResistance", repeated(3, 50, XX), 0, {10, 10, 10}, {0.6, 0.4, 0.2}}),
+    // clang-format on
+    [](const testing::TestParamInfo<SensorFiguresCase>& info) { return info.param.name; });
+
 TEST(ChainCheckLimits, RefusesChainsNoCableHas) {
     const float r = 0.01f;
     const std::vector<ChainSegment> negative = repeated(2, -1, Ex);
@@ -103,7 +191,7 @@ TEST(ChainCheckLimits, AsksForOneToAHundredSegments) {
     EXPECT_THROW(calc::ChainLineCheck(repeated(101, 1, Ex), 0.01f), std::invalid_argument);
 }
 
-TEST(ChainCheckLimits, HugeLengthsOverflowToRefusalNotToALoop) {
+TEST(ChainCheckLimits, HugeLengthsEndInAVerdictOfNotAcceptable) {
     const calc::ChainCheckOutcome outcome = calc::ChainLineCheck(repeated(100, 3e38f, Ex), 1e30f);
     const auto* verdict = std::get_if<calc::ChainVerdict>(&outcome);
     ASSERT_NE(verdict, nullptr);

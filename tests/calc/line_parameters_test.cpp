@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(SensorNames, ClassifyExactlyAndCaseSensitively) {
@@ -17,5 +19,34 @@ TEST(ResistanceScale, OnlyTheProductIsSingle) {
     EXPECT_NE(calc::resistancePerMetre(0.1L), static_cast<float>(0.1f * 0.001L));
     EXPECT_EQ(calc::resistancePerMetre(10.0L), 0.01f);
 }
+
+// The sensor powers by tab: an Ex sensor draws 2 W on the lumped tab and 3 W in a
+// chain, an XX sensor the other way round.
+enum class Tab { Lumped, Chain };
+
+struct PowerCase {
+    std::string name;
+    Tab tab;
+    calc::SensorType type;
+    float watts;
+};
+
+class PerTabSensorPower : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(PerTabSensorPower, FollowsTheTabsRule) {
+    const PowerCase& c = GetParam();
+    const calc::LineParameters parameters;
+    const float watts = c.tab == Tab::Lumped ? calc::lumpedSensorPower(c.type, parameters)
+                                             : calc::chainSensorPower(c.type, parameters);
+    EXPECT_EQ(watts, c.watts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, PerTabSensorPower,
+    ::testing::Values(PowerCase{"LumpedExDrawsTwoWatts", Tab::Lumped, calc::SensorType::Ex, 2.0f},
+                      PowerCase{"LumpedXXDrawsThreeWatts", Tab::Lumped, calc::SensorType::XX, 3.0f},
+                      PowerCase{"ChainExDrawsThreeWatts", Tab::Chain, calc::SensorType::Ex, 3.0f},
+                      PowerCase{"ChainXXDrawsTwoWatts", Tab::Chain, calc::SensorType::XX, 2.0f}),
+    [](const ::testing::TestParamInfo<PowerCase>& info) { return info.param.name; });
 
 } // namespace

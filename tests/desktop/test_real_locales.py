@@ -15,12 +15,17 @@ import pyatspi
 
 from desktop_session import Failures, Program, announced, wait_for
 
-# What the program writes for these locales (Qt's own data): the decimal separator,
-# which the user also types, and the separator between groups of three digits.
+# What the program writes for these locales (Qt's and CLDR's data): the decimal
+# separator, which the user also types, the separator between groups of digits, and the
+# grouping: the first group's size, the size of those after it, and the fewest digits
+# before the first separator for any grouping at all.
 SEPARATORS = {
-    "ru_RU.UTF-8": (",", "\u00a0"),
-    "de_DE.UTF-8": (",", "."),
-    "en_US.UTF-8": (".", ","),
+    "ru_RU.UTF-8": (",", "\u00a0", (3, 3, 1)),
+    "de_DE.UTF-8": (",", ".", (3, 3, 1)),
+    "en_US.UTF-8": (".", ",", (3, 3, 1)),
+    "hi_IN.UTF-8": (".", ",", (3, 2, 1)),
+    "es_ES.UTF-8": (",", ".", (3, 3, 2)),
+    "pl_PL.UTF-8": (",", "\u00a0", (3, 3, 2)),
 }
 
 LENGTH = "Максимальная длина кабеля (Lmax) составит  %s м"
@@ -52,8 +57,23 @@ CHAINS = [
 ]
 
 
-def localised(text, point, group=""):
-    return text.replace(" ", "\0").replace(".", point).replace("\0", group)
+def localised(text, point):
+    return text.replace(".", point)
+
+
+def written_length(length, point, group, grouping):
+    """A length of the table ("1 083.33") as the locale writes it."""
+    integer, fraction = length.replace(" ", "").split(".")
+    first, higher, least = grouping
+    groups = []
+    if len(integer) >= first + least:
+        groups.append(integer[-first:])
+        integer = integer[:-first]
+        while len(integer) > higher:
+            groups.append(integer[-higher:])
+            integer = integer[:-higher]
+    groups.append(integer)
+    return group.join(reversed(groups)) + point + fraction
 
 
 def result_line(program):
@@ -80,7 +100,7 @@ def check_colour(failures, program, line, red, what):
 def main():
     path, name = sys.argv[1], sys.argv[2]
     failures = Failures()
-    point, group = SEPARATORS[name]
+    point, group, grouping = SEPARATORS[name]
     # The locale must exist on this machine: without it the C library would quietly
     # run the program in the "C" locale, and the test would prove nothing.
     try:
@@ -110,7 +130,7 @@ def main():
             failures.check(typed == localised(resistance, point),
                            "%s: the field reads %r after typing" % (what, typed))
             program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Рассчитать"))
-            expected = POWER_EXCEEDED if length is None else LENGTH % localised(length, point, group)
+            expected = POWER_EXCEEDED if length is None else LENGTH % written_length(length, point, group, grouping)
             line, shown = read_answer(program, expected)
             print("%s: %r" % (what, shown), flush=True)
             if failures.check(shown == expected, "%s: the result line reads %r, not %r"

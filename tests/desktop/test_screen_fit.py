@@ -9,7 +9,8 @@ With PANEL_HEIGHT a panel reserves that many pixels at the bottom of the screen.
 From X it reads where the window manager framed the window: the frame must lie within
 the available area, at the designed place and size (frame at 308,116, client area
 929 x 817) along each axis where the screen has room for them, and as long as the
-area along an axis where it has not. Over the accessibility bus it reads where every
+area along an axis where it has not. Short in one direction only, the window is longer
+in the other by the scroll bar's thickness, so that a single bar shows. Over the accessibility bus it reads where every
 control of both pages is, scrolls the window's scroll bars with the mouse wheel, and
 requires each control to be wholly in view at one end of the scrolling, and never to
 move against its page."""
@@ -125,24 +126,46 @@ def settled_frame(d):
     return last
 
 
-def check_frame(frame, client, area):
+def check_frame(frame, client, area, bars):
+    """`bars`: the extents of the window's scroll bars in view."""
     fx, fy, fw, fh = frame
     ax, ay, aw, ah = area
-    print("frame", frame, "client", client, "available area", area)
+    print("frame", frame, "client", client, "available area", area, "scroll bars", bars)
     check(ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah,
           "the frame %r does not lie within the available area %r" % (frame, area))
     # The frame the window manager puts round the designed client area.
-    wide = CLIENT[0] + (fw - client[2])
-    tall = CLIENT[1] + (fh - client[3])
-    for axis, name, start, length, designed, area_start, area_length in (
-            (0, "width", fx, fw, wide, ax, aw), (1, "height", fy, fh, tall, ay, ah)):
-        if POSITION[axis] + designed <= area_start + area_length and POSITION[axis] >= area_start:
-            check(start == POSITION[axis] and client[2 + axis] == CLIENT[axis],
-                  "there is room for the designed %s, yet the frame is at %d and the client "
-                  "area %d long" % (name, start, client[2 + axis]))
+    designed = (CLIENT[0] + (fw - client[2]), CLIENT[1] + (fh - client[3]))
+    cut = (designed[0] > aw, designed[1] > ah)
+    # The thickness of the bar that scrolls each axis: a vertical bar's width scrolls
+    # the height, a horizontal one's height the width.
+    thickness = [0, 0]
+    for x, y, w, h in bars:
+        if h > w:
+            thickness[1] = w
         else:
-            check(length == min(designed, area_length),
+            thickness[0] = h
+    grown = [False, False]
+    for axis, name, start, length, area_start, area_length in (
+            (0, "width", fx, fw, ax, aw), (1, "height", fy, fh, ay, ah)):
+        # Cut along the other axis only, the window grows along this one by the bar
+        # that scrolls the other, where the area has room for it.
+        other = 1 - axis
+        extra = thickness[other] if cut[other] and not cut[axis] else 0
+        if designed[axis] + extra > area_length:
+            extra = 0
+        grown[axis] = extra > 0
+        wanted = designed[axis] + extra
+        if POSITION[axis] + wanted <= area_start + area_length and POSITION[axis] >= area_start:
+            check(start == POSITION[axis] and client[2 + axis] == CLIENT[axis] + extra,
+                  "there is room for the designed %s and %d pixels of scroll bar, yet the frame "
+                  "is at %d and the client area %d long" % (name, extra, start, client[2 + axis]))
+        else:
+            check(length == min(wanted, area_length),
                   "the frame is %d long in %s where the area gives %d" % (length, name, area_length))
+    if cut[0] != cut[1]:
+        # One direction is short and the window grew in the other: one bar scrolls it.
+        check(len(bars) == 1 and any(grown),
+              "the window is short in one direction only, yet shows %d scroll bars" % len(bars))
 
 
 # --- The accessibility bus: controls, scroll bars ---------------------------------
@@ -241,7 +264,7 @@ def main():
     if panel_height:
         add_panel(d, panel_height)
         screen_height = d.screen().height_in_pixels
-        if not wait_for(lambda: work_area(d) and work_area(d)[3] == screen_height - panel_height, 10):
+        if not wait_for(lambda: work_area(d) and work_area(d)[3] == screen_height - panel_height, 60):
             print("FAIL: the panel did not reserve its place in the work area (%r)" % (work_area(d),))
             return 1
     screen = (0, 0, d.screen().width_in_pixels, d.screen().height_in_pixels)
@@ -254,10 +277,10 @@ def main():
         if not check(placed is not None, "the window was not shown and framed"):
             return 1
         frame, client = placed
-        check_frame(frame, client, area)
         if not check(program.frame is not None, "the window is not on the accessibility bus"):
             return 1
         window = Window(program.frame)
+        check_frame(frame, client, area, [extents(bar) for bar in window.shown_bars()])
         if inside(frame, area) and client[2:] == CLIENT:
             check(not window.shown_bars(), "scroll bars show though the window has its designed size")
         for tab in window.tabs:

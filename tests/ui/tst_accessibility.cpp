@@ -1,11 +1,14 @@
 // What a screen reader is told: each input by the label beside it, the buttons by
-// their captions, the result lines by their text, as it changes.
+// their captions, the pictures by a name and a description, the result lines by their
+// text as it changes, and every new answer as a notification it speaks.
 
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,33 @@ QString announced(QWidget* widget) {
     return labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.join(u' ');
 }
 
+// The notification a screen reader speaks for the line's newest answer: a child of the
+// line in the role AT-SPI's bridge and UI Automation announce.
+QAccessibleInterface* notificationOf(QLabel* line) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child != nullptr && child->role() == QAccessible::Notification) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// How often a widget appears: each time, Qt tells assistive technology it is shown,
+// which for a notification is what a screen reader speaks.
+class Appearances : public QObject {
+public:
+    explicit Appearances(QObject* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::Show;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -44,9 +74,14 @@ private Q_SLOTS:
     void controlsAreNamed();
     void namesFollowTheText();
     void typeListIsDescribed();
+    void picturesAreNamedAndDescribed_data();
+    void picturesAreNamedAndDescribed();
+    void newAnswerIsAnnounced_data();
+    void newAnswerIsAnnounced();
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
@@ -79,24 +114,94 @@ void AccessibilityTest::controlsAreNamed() {
 }
 
 void AccessibilityTest::namesFollowTheText() {
-    driver::pick(form().ComboBox1, "1");
-    driver::click(form().Button1);
-    QCOMPARE(accessibleName(form().Label7), form().Label7->text());
-    QVERIFY(accessibleName(form().Label7).startsWith(QStringLiteral("Максимальная длина")));
+    driver::pick(controls().ComboBox1, "1");
+    driver::click(controls().Button1);
+    QCOMPARE(accessibleName(controls().Label7), controls().Label7->text());
+    QVERIFY(accessibleName(controls().Label7).startsWith(QStringLiteral("Максимальная длина")));
 
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
-    driver::retype(form().Edit2, "100");
-    driver::click(form().Button2);
-    QCOMPARE(announced(form().Edit2), QStringLiteral("L2="));
-    driver::click(form().Button4);
-    QCOMPARE(accessibleName(form().Label12), QStringLiteral("Данный вариант подключения допустим"));
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+    driver::retype(controls().Edit2, "100");
+    driver::click(controls().Button2);
+    QCOMPARE(announced(controls().Edit2), QStringLiteral("L2="));
+    driver::click(controls().Button4);
+    QCOMPARE(accessibleName(controls().Label12),
+             QStringLiteral("Данный вариант подключения допустим"));
 }
 
 void AccessibilityTest::typeListIsDescribed() {
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form().ComboBox5);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(controls().ComboBox5);
     QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Тип датчика"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form().Edit1)->text(QAccessible::Description),
-             QStringLiteral("Ом/км"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(controls().Edit1)->text(QAccessible::Description),
+        QStringLiteral("Ом/км"));
+}
+
+void AccessibilityTest::picturesAreNamedAndDescribed_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("describes");
+    // clang-format off
+    QTest::newRow("Image2") << "Image2" << "Схема: группа сигнализаторов в конце кабеля" << "кабель длиной Lmax";
+    QTest::newRow("Image3") << "Image3" << "Схема: цепочка датчиков вдоль кабеля" << "Отрезок L1 идёт от блока питания к датчику C1";
+    // clang-format on
+}
+
+void AccessibilityTest::picturesAreNamedAndDescribed() {
+    QFETCH(QString, picture);
+    QFETCH(QString, name);
+    QFETCH(QString, describes);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(form().findChild<QWidget*>(picture));
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    const QString description = accessible->text(QAccessible::Description);
+    QVERIFY2(description.contains(describes), qPrintable(description));
+}
+
+void AccessibilityTest::newAnswerIsAnnounced_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<QString>("answer");
+    // Tab 1: the Ex and XX counts; tab 2: the segments' lengths.
+    // clang-format off
+    QTest::newRow("Вариант1, a length") << 0 << QStringList{"1", "0"} << lengthLine("6 500,00");
+    QTest::newRow("Вариант1, red: power exceeded") << 0 << QStringList{"0", "25"} << PowerExceeded;
+    QTest::newRow("Вриант2, acceptable") << 1 << QStringList{"100"} << Acceptable;
+    QTest::newRow("Вриант2, red: not acceptable") << 1 << QStringList{"2000", "10", "10"} << NotAcceptable;
+    // clang-format on
+}
+
+void AccessibilityTest::newAnswerIsAnnounced() {
+    QFETCH(int, page);
+    QFETCH(QStringList, input);
+    QFETCH(QString, answer);
+    controls().TabSheet->setCurrentIndex(page);
+    QPushButton* button = controls().Button1;
+    if (page == 0) {
+        driver::pick(controls().ComboBox1, input.at(0));
+        driver::pick(controls().ComboBox2, input.at(1));
+    } else {
+        for (const QString& length : input) {
+            driver::retype(controls().Edit2, length);
+            driver::click(controls().Button2);
+        }
+        button = controls().Button4;
+    }
+
+    QLabel* line = page == 0 ? controls().Label7 : controls().Label12;
+    driver::click(button);
+    QCOMPARE(line->text(), answer);
+    QAccessibleInterface* notification = notificationOf(line);
+    QVERIFY2(notification != nullptr, "no notification of the answer");
+    QCOMPARE(notification->text(QAccessible::Name), answer);
+    QVERIFY(!notification->state().invisible);
+    // The same answer once more is still the answer to the user's new question.
+    Appearances appearances(notification->object());
+    driver::click(button);
+    QCOMPARE(appearances.count, 1);
+    QCOMPARE(notification->text(QAccessible::Name), answer);
+    // The focus stays where the user left it.
+    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 UI_TEST_MAIN(AccessibilityTest)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -47,27 +48,28 @@ private:
     void build(const QList<Run>& runs);
     void check(const QString& resistance);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void ChainTabTest::init() {
     fixture_.open();
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
 }
 
 void ChainTabTest::build(const QList<Run>& runs) {
     for (const Run& run : runs) {
-        driver::pick(form().ComboBox5, run.type);
-        driver::repaste(form().Edit2, run.length);
+        driver::pick(controls().ComboBox5, run.type);
+        driver::repaste(controls().Edit2, run.length);
         for (int i = 0; i < run.count; ++i) {
-            driver::click(form().Button2);
+            driver::click(controls().Button2);
         }
     }
 }
 
 void ChainTabTest::check(const QString& resistance) {
-    driver::retype(form().Edit4, resistance);
-    driver::click(form().Button4);
+    driver::retype(controls().Edit4, resistance);
+    driver::click(controls().Button4);
 }
 
 void ChainTabTest::verdicts_data() {
@@ -95,8 +97,8 @@ void ChainTabTest::verdicts() {
     QFETCH(bool, acceptable);
     build(chain);
     check(resistance);
-    QCOMPARE(form().Label12->text(), acceptable ? Acceptable : NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+    QCOMPARE(controls().Label12->text(), acceptable ? Acceptable : NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText),
              acceptable ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::red));
 }
 
@@ -104,7 +106,7 @@ void ChainTabTest::emptyTableIsRefusedBeforeAnythingIsRead() {
     fixture_.boxes().expectBox();
     check(QString());
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().Label12->text(), QString());
+    QCOMPARE(controls().Label12->text(), QString());
 }
 
 void ChainTabTest::firstUnreadableTextIsReported_data() {
@@ -112,14 +114,16 @@ void ChainTabTest::firstUnreadableTextIsReported_data() {
     QTest::addColumn<QString>("resistance");
     QTest::addColumn<QString>("message");
 
+    // Every row was read at «Добавить»; a row fails here only when the number format
+    // has changed since it was added, and the box names the row, from the far end back.
     QTest::newRow("resistance before the rows")
-        << QList<Run>{{1, "1.5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
-    QTest::newRow("pasted point in a length")
-        << QList<Run>{{1, "100", Ex}, {1, "1.5", XX}} << "10"
-        << QStringLiteral("«1.5» не является допустимым числом.");
+        << QList<Run>{{1, "1,5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
+    QTest::newRow("a decimal comma after a change to points")
+        << QList<Run>{{1, "100", Ex}, {1, "1,5", XX}} << "10"
+        << QStringLiteral("Строка 2: «1,5» не является допустимым числом.");
     QTest::newRow("the far end is read first")
-        << QList<Run>{{1, "abc", Ex}, {1, "100", Ex}, {1, "x9", XX}} << "10"
-        << QStringLiteral("«x9» не является допустимым числом.");
+        << QList<Run>{{1, "2,5", Ex}, {1, "100", Ex}, {1, "0,5", XX}} << "10"
+        << QStringLiteral("Строка 3: «0,5» не является допустимым числом.");
 }
 
 void ChainTabTest::firstUnreadableTextIsReported() {
@@ -129,24 +133,26 @@ void ChainTabTest::firstUnreadableTextIsReported() {
 
     build({{1, "100", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), Acceptable);
-    driver::click(form().Button3);
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    driver::click(controls().Button3);
 
     build(chain);
+    // The user's regional format becomes the English one while the program runs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fixture_.boxes().expectBox();
     check(resistance);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const auto box = fixture_.boxes().takeBox();
     QVERIFY(box);
     QCOMPARE(box->text, message);
     QCOMPARE(box->icon, QMessageBox::Critical);
-    QCOMPARE(form().Label12->text(), Acceptable);
-    QCOMPARE(form().SegmentCount(), int(chain.size()));
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(segmentRows(controls()), int(chain.size()));
 }
 
 void ChainTabTest::impossibleChainIsRefused_data() {
     QTest::addColumn<QList<Run>>("chain");
     QTest::addColumn<QString>("resistance");
-    QTest::newRow("negative length") << QList<Run>{{2, "100", Ex}, {1, "-5", Ex}} << "10";
     QTest::newRow("negative resistance") << QList<Run>{{1, "100", Ex}} << "-10";
 }
 
@@ -156,30 +162,30 @@ void ChainTabTest::impossibleChainIsRefused() {
 
     build({{3, "1000", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
     for (int i = 0; i < 3; ++i) {
-        driver::click(form().Button3);
+        driver::click(controls().Button3);
     }
 
     build(chain);
-    driver::repaste(form().Edit4, resistance); // a minus can only be pasted
+    driver::repaste(controls().Edit4, resistance); // a minus can only be pasted
     fixture_.boxes().expectBox();
-    driver::click(form().Button4);
+    driver::click(controls().Button4);
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().Label12->text(), NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void ChainTabTest::colourReturnsAfterARefusedChain() {
     build({{3, "1000", Ex}});
     check("10");
-    QCOMPARE(form().Label12->text(), NotAcceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
-    driver::click(form().Button3);
-    driver::click(form().Button3);
-    driver::click(form().Button4);
-    QCOMPARE(form().Label12->text(), Acceptable);
-    QCOMPARE(form().Label12->palette().color(QPalette::WindowText),
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText), QColor(Qt::red));
+    driver::click(controls().Button3);
+    driver::click(controls().Button3);
+    driver::click(controls().Button4);
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(controls().Label12->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
 }
 

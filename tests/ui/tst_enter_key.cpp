@@ -32,11 +32,12 @@ private Q_SLOTS:
 
 private:
     QList<QPushButton*> buttons() {
-        return {form().Button1, form().Button2, form().Button3, form().Button4};
+        return {controls().Button1, controls().Button2, controls().Button3, controls().Button4};
     }
     // Clicks seen on each button, in the order of buttons().
     QList<int> clicksAfter(Qt::Key key, Qt::KeyboardModifiers modifiers);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
@@ -44,11 +45,11 @@ void EnterKeyTest::init() {
     fixture_.open();
     // Every button can answer without a box: a sensor counted on tab 1, one segment
     // on tab 2.
-    driver::pick(form().ComboBox2, QStringLiteral("1"));
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
-    driver::retype(form().Edit2, QStringLiteral("100"));
-    driver::click(form().Button2);
-    QCOMPARE(form().SegmentCount(), 1);
+    driver::pick(controls().ComboBox2, QStringLiteral("1"));
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+    driver::retype(controls().Edit2, QStringLiteral("100"));
+    driver::click(controls().Button2);
+    QCOMPARE(segmentRows(controls()), 1);
 }
 
 QList<int> EnterKeyTest::clicksAfter(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -88,7 +89,7 @@ void EnterKeyTest::pressesTheFocusedButton() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     auto* start = form().findChild<QWidget*>(before);
-    form().TabSheet->setCurrentWidget(start->parentWidget());
+    controls().TabSheet->setCurrentWidget(start->parentWidget());
     start->setFocus(Qt::TabFocusReason);
     QTest::keyClick(start, Qt::Key_Tab);
     QPushButton* target = buttons().at(button - 1);
@@ -100,34 +101,34 @@ void EnterKeyTest::pressesTheFocusedButton() {
     // Pressed as a click is: the handler ran.
     switch (button) {
     case 1:
-        QVERIFY(!form().Label7->text().isEmpty());
+        QVERIFY(!controls().Label7->text().isEmpty());
         break;
     case 2:
-        QCOMPARE(form().SegmentCount(), 2);
+        QCOMPARE(segmentRows(controls()), 2);
         break;
     case 3:
-        QCOMPARE(form().SegmentCount(), 0);
+        QCOMPARE(segmentRows(controls()), 0);
         break;
     default:
-        QVERIFY(!form().Label12->text().isEmpty());
+        QVERIFY(!controls().Label12->text().isEmpty());
     }
 }
 
 void EnterKeyTest::heldEnterPressesOnce() {
-    form().Edit2->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form().Edit2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form().Button2);
-    QSignalSpy clicks(form().Button2, &QPushButton::clicked);
+    controls().Edit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(controls().Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), controls().Button2);
+    QSignalSpy clicks(controls().Button2, &QPushButton::clicked);
     // The first press, then the repeats the keyboard sends while the key is held.
-    QTest::keyPress(form().Button2, Qt::Key_Return);
+    QTest::keyPress(controls().Button2, Qt::Key_Return);
     for (int repeat = 0; repeat < 3; ++repeat) {
         QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                         true);
-        QApplication::sendEvent(form().Button2, &again);
+        QApplication::sendEvent(controls().Button2, &again);
     }
-    QTest::keyRelease(form().Button2, Qt::Key_Return);
+    QTest::keyRelease(controls().Button2, Qt::Key_Return);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(form().SegmentCount(), 2);
+    QCOMPARE(segmentRows(controls()), 2);
 }
 
 void EnterKeyTest::pressesNoButtonFromElsewhere_data() {
@@ -140,7 +141,7 @@ void EnterKeyTest::pressesNoButtonFromElsewhere_data() {
 void EnterKeyTest::pressesNoButtonFromElsewhere() {
     QFETCH(QString, focus);
     auto* widget = form().findChild<QWidget*>(focus);
-    form().TabSheet->setCurrentWidget(widget->parentWidget());
+    controls().TabSheet->setCurrentWidget(widget->parentWidget());
     widget->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), widget);
     QCOMPARE(clicksAfter(Qt::Key_Return, Qt::NoModifier), QList<int>(4, 0));

@@ -28,6 +28,7 @@ private Q_SLOTS:
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
@@ -51,13 +52,14 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
     QFETCH(QString, message);
     QFETCH(QString, details);
 
-    driver::repaste(form().Edit1, pasted);
+    driver::repaste(controls().Edit1, pasted);
     fixture_.boxes().expectBox();
-    driver::click(form().Button1);
+    driver::click(controls().Button1);
     const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
     QVERIFY(box.has_value());
     QCOMPARE(box->text, message);
     QCOMPARE(box->details, details);
+    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
     // The whole box, its OK button included, fits on the screen.
     const QRect screen = form().screen()->availableGeometry();
     QVERIFY2(box->frame.width() <= screen.width() && box->frame.height() <= screen.height(),
@@ -66,7 +68,7 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
                             .arg(box->frame.height())
                             .arg(screen.width())
                             .arg(screen.height())));
-    QVERIFY(form().Label7->text().isEmpty());
+    QVERIFY(controls().Label7->text().isEmpty());
 }
 
 void ErrorBoxesTest::programFaultIsReportedInRussian_data() {
@@ -97,11 +99,12 @@ void ErrorBoxesTest::programFaultIsReportedInRussian() {
     QCOMPARE(box->details, details);
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
 
     // The window answers as before.
-    driver::pick(form().ComboBox1, QStringLiteral("1"));
-    driver::click(form().Button1);
-    QCOMPARE(form().Label7->text(),
+    driver::pick(controls().ComboBox1, QStringLiteral("1"));
+    driver::click(controls().Button1);
+    QCOMPARE(controls().Label7->text(),
              QStringLiteral("Максимальная длина кабеля (Lmax) составит  6\u00a0500,00 м"));
 }
 

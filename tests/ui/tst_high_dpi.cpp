@@ -1,15 +1,20 @@
-// On a screen of twice the density (run with QT_SCALE_FACTOR=2) the window keeps its
-// logical layout, draws its pictures at the screen's resolution, and cuts no text.
+// On a screen of a higher density (run with QT_SCALE_FACTOR 2, and the fractional 1.25
+// and 1.5 of laptops, on screens too small for the window) the window keeps its logical
+// layout, draws its pictures at the screen's resolution, cuts no text, and brings a new
+// answer into view in its scrolling page.
 
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
+#include "window_driver.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -23,35 +28,43 @@ private Q_SLOTS:
     void layoutStaysLogical();
     void picturesAreDrawnAtDeviceResolution();
     void noTextIsCut();
+    void newAnswerComesIntoView_data();
+    void newAnswerComesIntoView();
 
 private:
+    // The density the test was started for, not the one the window reports.
+    static qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void HighDpiTest::layoutStaysLogical() {
-    QCOMPARE(form().devicePixelRatioF(), 2.0);
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
-    QCOMPARE(form().Button1->geometry(), QRect(448, 480, 121, 41));
-    QCOMPARE(form().StringGrid1->size(), QSize(240, 108));
-    QCOMPARE(form().StringGrid1->columnWidth(2), 125);
+    QVERIFY2(scale() > 1.0, "QT_SCALE_FACTOR above 1 is the test's precondition");
+    QCOMPARE(form().devicePixelRatioF(), scale());
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().Button1->geometry(), QRect(448, 480, 121, 41));
+    QCOMPARE(controls().StringGrid1->size(), QSize(240, 108));
+    QCOMPARE(controls().StringGrid1->columnWidth(2), 125);
 }
 
 void HighDpiTest::picturesAreDrawnAtDeviceResolution() {
     using Drawing = QImage (*)(qreal);
     const std::pair<ui::WiringPictureView*, Drawing> pictures[] = {
-        {form().Image2, &ui::drawLumpedGroupPicture},
-        {form().Image3, &ui::drawChainPicture},
+        {controls().Image2, &ui::drawLumpedGroupPicture},
+        {controls().Image3, &ui::drawChainPicture},
     };
     for (const auto& [picture, draw] : pictures) {
-        form().TabSheet->setCurrentWidget(picture->parentWidget());
+        controls().TabSheet->setCurrentWidget(picture->parentWidget());
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.devicePixelRatio(), 2.0);
-        QCOMPARE(shown.size(), QSize(545, 217) * 2);
+        const QSize device = (QSizeF(545, 217) * scale()).toSize();
+        QCOMPARE(shown.devicePixelRatio(), scale());
+        QCOMPARE(shown.size(), device);
         // Drawn anew at the density, not the 1x drawing blown up.
-        const QImage sharp = draw(2.0);
+        const QImage sharp = draw(scale());
         QCOMPARE(sharp.format(), QImage::Format_Mono);
-        QCOMPARE(shown, sharp.copy(0, 0, 1090, 434).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown,
+                 sharp.copy(QRect(QPoint(0, 0), device)).convertToFormat(QImage::Format_RGB32));
         const QImage blownUp =
             draw(1.0)
                 .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -70,9 +83,48 @@ void HighDpiTest::noTextIsCut() {
         QVERIFY2(label->width() >= text.width() && label->height() >= text.height(),
                  qPrintable(label->objectName()));
     }
-    QComboBox* list = form().ComboBox5;
+    QComboBox* list = controls().ComboBox5;
     const QFontMetricsF metrics(list->font());
     QVERIFY(metrics.horizontalAdvance(list->itemText(0)) <= list->width() - 24);
+}
+
+void HighDpiTest::newAnswerComesIntoView_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Вариант1") << 0;
+    QTest::newRow("Вриант2") << 1;
+}
+
+void HighDpiTest::newAnswerComesIntoView() {
+    QFETCH(int, page);
+    QPushButton* button = page == 0 ? controls().Button1 : controls().Button4;
+    QLabel* line = page == 0 ? controls().Label7 : controls().Label12;
+    controls().TabSheet->setCurrentIndex(page);
+    if (page == 0) {
+        driver::pick(controls().ComboBox1, QStringLiteral("1"));
+    } else {
+        driver::retype(controls().Edit2, QStringLiteral("100"));
+        driver::click(controls().Button2);
+    }
+    auto* area = form().findChild<QScrollArea*>(QStringLiteral("ClientScrollArea"));
+    QWidget* viewport = area->viewport();
+    const auto inView = [viewport](QWidget* widget) {
+        return viewport->rect().contains(
+            QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+    };
+    // The page scrolled just far enough to show the button, as the user reaches it.
+    area->ensureWidgetVisible(button, 0, 0);
+    QVERIFY2(inView(button), "the button is out of view");
+    const int lineBottom = line->mapTo(viewport, QPoint(0, 0)).y() + line->fontMetrics().height();
+    QVERIFY2(lineBottom > viewport->height(), "the screen shows the result line without "
+                                              "scrolling; the test needs one too small for that");
+
+    driver::click(button);
+    QVERIFY(line->text().size() > 1);
+    QVERIFY2(inView(line), qPrintable(QStringLiteral("the answer stands at %1,%2 of a view %3x%4")
+                                          .arg(line->mapTo(viewport, QPoint(0, 0)).x())
+                                          .arg(line->mapTo(viewport, QPoint(0, 0)).y())
+                                          .arg(viewport->width())
+                                          .arg(viewport->height())));
 }
 
 UI_TEST_MAIN(HighDpiTest)

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void separatorTestLooksAtTheWholeText();
+    void keypadDecimalKey_data();
+    void keypadDecimalKey();
     void editingKeysAndShortcutsWork();
     void separatorFollowsTheLocaleAtEachKey();
     void inputMethodCommit_data();
@@ -57,10 +59,10 @@ private Q_SLOTS:
 
 private:
     QList<QLineEdit*> fields() {
-        return {fixture_.window().Edit1, fixture_.window().Edit2, fixture_.window().Edit4};
+        return {fixture_.controls().Edit1, fixture_.controls().Edit2, fixture_.controls().Edit4};
     }
     void empty(QLineEdit* field) {
-        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
+        fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -99,6 +101,58 @@ void KeyFilterTest::typing() {
         empty(field);
         typeKeys(field, keys);
         QCOMPARE(field->text(), text);
+    }
+}
+
+void KeyFilterTest::keypadDecimalKey_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("key"); // what the keypad's decimal key reports, with its text
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("text"); // after "1", the key, "2", the key, "5"
+
+    // The layouts differ in what the key reports (a point on the US layout, a comma on
+    // the Russian, Delete with its character where Num Lock's state is not told); each
+    // stands for the decimal separator of the regional settings.
+    const struct {
+        const char* name;
+        int key;
+        const char* keyText;
+    } keys[] = {
+        {"point", Qt::Key_Period, "."},
+        {"comma", Qt::Key_Comma, ","},
+        {"Delete with a point", Qt::Key_Delete, "."},
+        {"Delete with a comma", Qt::Key_Delete, ","},
+    };
+    for (const auto& k : keys) {
+        QTest::addRow("ru, %s", k.name)
+            << Russian << k.key << QString::fromLatin1(k.keyText) << QStringLiteral("1,25");
+        QTest::addRow("en, %s", k.name)
+            << English << k.key << QString::fromLatin1(k.keyText) << QStringLiteral("1.25");
+    }
+}
+
+void KeyFilterTest::keypadDecimalKey() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(QString, text);
+    fixture_.open(locale);
+    const auto keypadSeparator = [&](QLineEdit* field) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), keyText, Qt::KeypadModifier);
+    };
+    for (QLineEdit* field : fields()) {
+        empty(field);
+        typeKeys(field, "1");
+        keypadSeparator(field);
+        typeKeys(field, "2");
+        keypadSeparator(field); // a second separator is refused as typed ones are
+        typeKeys(field, "5");
+        QCOMPARE(field->text(), text);
+
+        // Without its character (Num Lock off) the key is Delete and deletes.
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Delete, QString(), Qt::KeypadModifier);
+        QCOMPARE(field->text(), text.mid(1));
     }
 }
 
@@ -148,7 +202,7 @@ void KeyFilterTest::editingKeysAndShortcutsWork() {
 
 void KeyFilterTest::separatorFollowsTheLocaleAtEachKey() {
     fixture_.open(Russian);
-    QLineEdit* field = fixture_.window().Edit1;
+    QLineEdit* field = fixture_.controls().Edit1;
     empty(field);
     typeKeys(field, "1,");
     QLocale::setDefault(English);
@@ -208,7 +262,7 @@ void KeyFilterTest::inputMethodCommit() {
 void KeyFilterTest::compositionOfNoNumberIsNotShown() {
     fixture_.open(Russian);
     QApplication::setCursorFlashTime(0); // a steady cursor, so pictures compare
-    QLineEdit* field = fixture_.window().Edit1;
+    QLineEdit* field = fixture_.controls().Edit1;
     empty(field);
     typeKeys(field, "1");
     const QImage before = field->grab().toImage();
@@ -251,7 +305,7 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     QFETCH(QKeyCombination, keys);
     fixture_.open(Russian);
     // A field without the filter, in the same state, shows what the keys should do.
-    QLineEdit plain(fixture_.window().v1);
+    QLineEdit plain(fixture_.controls().v1);
     plain.setGeometry(0, 0, 100, 28);
     plain.show();
     struct State {
@@ -263,15 +317,32 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     };
     // Typed last, so that there is something to undo; then "2," selected.
     const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
+    // Save is the window's own key: it saves the tab's report, which a tab without an
+    // answer refuses with a box. The field must come through it unchanged all the same.
+    const bool saves = QKeySequence::keyBindings(QKeySequence::Save).contains(QKeySequence(keys));
+    int refusals = 0;
+    bool reactivated = true;
+    ui::TForm1* window = &fixture_.window();
     const auto press = [&](QLineEdit* field) {
         // Ctrl+Tab goes on to the page control, which turns the page.
-        fixture_.window().TabSheet->setCurrentWidget(field->parentWidget());
+        fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
+        if (saves) {
+            // Active again after the last box, as the desktop makes the window.
+            window->activateWindow();
+            const bool active =
+                QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+            reactivated = reactivated && active;
+            fixture_.boxes().expectBox();
+        }
         field->setFocus();
         field->setText(QStringLiteral("12,5"));
         QTest::keyClicks(field, QStringLiteral("7"));
         field->setSelection(1, 2);
         QApplication::clipboard()->setText(start.clipboard);
         QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+        if (saves && fixture_.boxes().takeBox().has_value()) {
+            ++refusals;
+        }
         return State{field->text(), field->cursorPosition(), field->selectedText(),
                      QApplication::clipboard()->text()};
     };
@@ -285,6 +356,8 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
         QCOMPARE(seen.selected, expected.selected);
         QCOMPARE(seen.clipboard, expected.clipboard);
     }
+    QVERIFY2(reactivated, "the window did not become active again after a box");
+    QCOMPARE(refusals, saves ? 2 * int(fields().size()) : 0);
 }
 
 UI_TEST_MAIN(KeyFilterTest)

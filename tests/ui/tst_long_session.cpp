@@ -2,6 +2,8 @@
 // each checked against a small model of what the window must show. The window may
 // never lose a row, miscount, leave a box open or change an answer it should keep.
 
+#include "number_text/number_text.h"
+#include "ui/segment_length.h"
 #include "ui/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
@@ -104,6 +106,19 @@ QString filtered(const QString& keys) {
     return text;
 }
 
+// What «Добавить» does with the field as the model has it: the length is read by the
+// check's own conversion, and one it cannot read or that is below zero is refused.
+Expect addingExpects(const Model& m) {
+    if (m.edit2.isEmpty() || m.rows.size() >= 100) {
+        return Expect::InputError;
+    }
+    try {
+        return ui::isSegmentLength(m.edit2) ? Expect::Nothing : Expect::InputError;
+    } catch (const number_text::NumberConversionError&) {
+        return Expect::ConversionError;
+    }
+}
+
 } // namespace
 
 class LongSessionTest : public QObject {
@@ -122,13 +137,14 @@ private:
     void verifyAgainst(const Model& model, int step);
 
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void LongSessionTest::showTab(int index) {
-    QTabBar* bar = form().TabSheet->tabBar();
+    QTabBar* bar = controls().TabSheet->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(form().TabSheet->currentIndex(), index);
+    QCOMPARE(controls().TabSheet->currentIndex(), index);
 }
 
 void LongSessionTest::clickExpecting(QPushButton* button, Expect expect) {
@@ -158,23 +174,23 @@ bool LongSessionTest::clickAnyOutcome(QPushButton* button) {
 void LongSessionTest::verifyAgainst(const Model& m, int step) {
     const QByteArray where = "after step " + QByteArray::number(step);
     const int n = static_cast<int>(m.rows.size());
-    QVERIFY2(form().SegmentCount() == n, where.constData());
-    QVERIFY2(form().StringGrid1->gridRowCount() == std::max(4, n + 1), where.constData());
-    QVERIFY2(form().Label8->text() == QStringLiteral("L%1=").arg(n + 1), where.constData());
+    QVERIFY2(segmentRows(controls()) == n, where.constData());
+    QVERIFY2(controls().StringGrid1->rowCount() == std::max(3, n), where.constData());
+    QVERIFY2(controls().Label8->text() == QStringLiteral("L%1=").arg(n + 1), where.constData());
     for (int k = 1; k <= n; ++k) {
         const Model::Row& row = m.rows[static_cast<std::size_t>(k - 1)];
-        QVERIFY2(form().StringGrid1->cell(0, k) == QString::number(k), where.constData());
-        QVERIFY2(form().StringGrid1->cell(1, k) == row.length, where.constData());
-        QVERIFY2(form().StringGrid1->cell(2, k) == row.type, where.constData());
+        QVERIFY2(controls().StringGrid1->cell(0, k) == QString::number(k), where.constData());
+        QVERIFY2(controls().StringGrid1->cell(1, k) == row.length, where.constData());
+        QVERIFY2(controls().StringGrid1->cell(2, k) == row.type, where.constData());
     }
     for (int k = n + 1; k <= 3; ++k) {
-        QVERIFY2(form().StringGrid1->cell(1, k).isEmpty(), where.constData());
+        QVERIFY2(controls().StringGrid1->cell(1, k).isEmpty(), where.constData());
     }
-    QVERIFY2(form().Edit1->text() == m.edit1, where.constData());
-    QVERIFY2(form().Edit2->text() == m.edit2, where.constData());
-    QVERIFY2(form().Edit4->text() == m.edit4, where.constData());
-    QVERIFY2(form().Label7->text() == m.answer1, where.constData());
-    QVERIFY2(form().Label12->text() == m.answer2, where.constData());
+    QVERIFY2(controls().Edit1->text() == m.edit1, where.constData());
+    QVERIFY2(controls().Edit2->text() == m.edit2, where.constData());
+    QVERIFY2(controls().Edit4->text() == m.edit4, where.constData());
+    QVERIFY2(controls().Label7->text() == m.answer1, where.constData());
+    QVERIFY2(controls().Label12->text() == m.answer2, where.constData());
     QVERIFY2(QApplication::activeModalWidget() == nullptr, where.constData());
     QVERIFY2(fixture_.boxes().failures().isEmpty(), where.constData());
 }
@@ -190,7 +206,7 @@ void LongSessionTest::randomSessionMatchesTheModel() {
                                 "0,04", "1,000", "inf",   "99999999999"};
     Model m;
     for (int step = 0; step < 3000; ++step) {
-        QLineEdit* const fields[] = {form().Edit1, form().Edit2, form().Edit4};
+        QLineEdit* const fields[] = {controls().Edit1, controls().Edit2, controls().Edit4};
         QString* const modelFields[] = {&m.edit1, &m.edit2, &m.edit4};
         const int tabOfField[] = {0, 1, 1};
         switch (chance(10)) {
@@ -217,27 +233,27 @@ void LongSessionTest::randomSessionMatchesTheModel() {
             showTab(0);
             m.count1 = QString::number(chance(25));
             m.count2 = QString::number(chance(37));
-            driver::pick(form().ComboBox1, m.count1);
-            driver::pick(form().ComboBox2, m.count2);
+            driver::pick(controls().ComboBox1, m.count1);
+            driver::pick(controls().ComboBox2, m.count2);
             break;
         case 3: // pick the sensor type
             showTab(1);
             m.type = chance(2) ? Ex : XX;
-            driver::pick(form().ComboBox5, m.type);
+            driver::pick(controls().ComboBox5, m.type);
             break;
         case 4:
         case 5: { // add a segment, more often than the rest so that chains grow long
             showTab(1);
-            const bool refused = m.edit2.isEmpty() || m.rows.size() >= 100;
-            clickExpecting(form().Button2, refused ? Expect::InputError : Expect::Nothing);
-            if (!refused) {
+            const Expect expect = addingExpects(m);
+            clickExpecting(controls().Button2, expect);
+            if (expect == Expect::Nothing) {
                 m.rows.push_back({m.edit2, m.type});
             }
             break;
         }
         case 6: // delete the last segment
             showTab(1);
-            driver::click(form().Button3);
+            driver::click(controls().Button3);
             if (!m.rows.empty()) {
                 m.rows.pop_back();
             }
@@ -245,13 +261,13 @@ void LongSessionTest::randomSessionMatchesTheModel() {
         case 7: { // tab 1, driven to a case of known answer
             showTab(0);
             const LumpedCase& c = lumpedCases()[chance(static_cast<int>(lumpedCases().size()))];
-            driver::pick(form().ComboBox1, c.count1);
-            driver::pick(form().ComboBox2, c.count2);
-            driver::repaste(form().Edit1, c.resistance);
+            driver::pick(controls().ComboBox1, c.count1);
+            driver::pick(controls().ComboBox2, c.count2);
+            driver::repaste(controls().Edit1, c.resistance);
             m.count1 = c.count1;
             m.count2 = c.count2;
             m.edit1 = c.resistance;
-            clickExpecting(form().Button1, c.expect);
+            clickExpecting(controls().Button1, c.expect);
             if (c.expect == Expect::Nothing) {
                 m.answer1 = c.answer;
             }
@@ -262,31 +278,31 @@ void LongSessionTest::randomSessionMatchesTheModel() {
             if (m.rows.size() <= 3 && chance(2) == 0) {
                 // A short table is cleared and a chain of known verdict entered.
                 while (!m.rows.empty()) {
-                    driver::click(form().Button3);
+                    driver::click(controls().Button3);
                     m.rows.pop_back();
                 }
                 const ChainCase& c = chainCases()[chance(static_cast<int>(chainCases().size()))];
                 for (const auto& [length, type] : c.rows) {
-                    driver::repaste(form().Edit2, length);
-                    driver::pick(form().ComboBox5, type);
-                    driver::click(form().Button2);
+                    driver::repaste(controls().Edit2, length);
+                    driver::pick(controls().ComboBox5, type);
+                    driver::click(controls().Button2);
                     m.rows.push_back({length, type});
                 }
                 m.edit2 = c.rows.back().first;
                 m.type = c.rows.back().second;
-                driver::repaste(form().Edit4, c.resistance);
+                driver::repaste(controls().Edit4, c.resistance);
                 m.edit4 = c.resistance;
-                clickExpecting(form().Button4, c.expect);
+                clickExpecting(controls().Button4, c.expect);
                 if (c.expect == Expect::Nothing) {
                     m.answer2 = c.answer;
                 }
             } else if (m.rows.empty()) {
-                clickExpecting(form().Button4, Expect::InputError);
+                clickExpecting(controls().Button4, Expect::InputError);
             } else {
                 // Any other chain: one of the two verdicts, or a box, and nothing else
                 // changes (checked after the step).
-                if (!clickAnyOutcome(form().Button4)) {
-                    const QString verdict = form().Label12->text();
+                if (!clickAnyOutcome(controls().Button4)) {
+                    const QString verdict = controls().Label12->text();
                     QVERIFY2(verdict == Acceptable || verdict == NotAcceptable,
                              qPrintable(verdict));
                     m.answer2 = verdict;
@@ -295,7 +311,7 @@ void LongSessionTest::randomSessionMatchesTheModel() {
             break;
         }
         default: // look at the other tab
-            showTab(1 - form().TabSheet->currentIndex());
+            showTab(1 - controls().TabSheet->currentIndex());
             break;
         }
         if (QTest::currentTestFailed()) {

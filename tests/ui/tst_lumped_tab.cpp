@@ -43,14 +43,15 @@ private Q_SLOTS:
 private:
     void calculate(const QString& nEx, const QString& nXX, const QString& resistance);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
 void LumpedTabTest::calculate(const QString& nEx, const QString& nXX, const QString& resistance) {
-    driver::pick(form().ComboBox1, nEx);
-    driver::pick(form().ComboBox2, nXX);
-    driver::retype(form().Edit1, resistance);
-    driver::click(form().Button1);
+    driver::pick(controls().ComboBox1, nEx);
+    driver::pick(controls().ComboBox2, nXX);
+    driver::retype(controls().Edit1, resistance);
+    driver::click(controls().Button1);
 }
 
 void LumpedTabTest::answers_data() {
@@ -79,9 +80,9 @@ void LumpedTabTest::answers() {
     QFETCH(QString, answer);
     QFETCH(bool, red);
     calculate(nEx, nXX, resistance);
-    QCOMPARE(form().Label7->text(), answer);
-    QCOMPARE(textColour(form().Label7), red ? QColor(Qt::red) : windowText());
-    QVERIFY(form().Label7->width() >= form().Label7->sizeHint().width());
+    QCOMPARE(controls().Label7->text(), answer);
+    QCOMPARE(textColour(controls().Label7), red ? QColor(Qt::red) : windowText());
+    QVERIFY(controls().Label7->width() >= controls().Label7->sizeHint().width());
 }
 
 void LumpedTabTest::refusalKeepsThePreviousAnswer_data() {
@@ -107,73 +108,73 @@ void LumpedTabTest::refusalKeepsThePreviousAnswer() {
 
     for (const bool redBefore : {false, true}) {
         calculate(redBefore ? "0" : "1", redBefore ? "36" : "0", "10");
-        const QString before = form().Label7->text();
-        const QColor colourBefore = textColour(form().Label7);
+        const QString before = controls().Label7->text();
+        const QColor colourBefore = textColour(controls().Label7);
 
-        driver::pick(form().ComboBox1, nEx);
-        driver::pick(form().ComboBox2, nXX);
+        driver::pick(controls().ComboBox1, nEx);
+        driver::pick(controls().ComboBox2, nXX);
         if (pasted) {
-            driver::repaste(form().Edit1, resistance);
+            driver::repaste(controls().Edit1, resistance);
         } else {
-            driver::retype(form().Edit1, resistance);
+            driver::retype(controls().Edit1, resistance);
         }
-        QCOMPARE(form().Edit1->text(), resistance);
+        QCOMPARE(controls().Edit1->text(), resistance);
         fixture_.boxes().expectBox();
-        driver::click(form().Button1);
+        driver::click(controls().Button1);
         verifyInputErrorBox(fixture_.boxes().takeBox());
-        QCOMPARE(form().Label7->text(), before);
-        QCOMPARE(textColour(form().Label7), colourBefore);
+        QCOMPARE(controls().Label7->text(), before);
+        QCOMPARE(textColour(controls().Label7), colourBefore);
     }
 }
 
 void LumpedTabTest::unreadableResistanceIsReportedFirst() {
     calculate("1", "0", "10");
-    const QString before = form().Label7->text();
+    const QString before = controls().Label7->text();
 
     // Both counts 0 as well: the conversion comes before the count test.
-    driver::pick(form().ComboBox1, "0");
-    driver::retype(form().Edit1, QString());
+    driver::pick(controls().ComboBox1, "0");
+    driver::retype(controls().Edit1, QString());
     fixture_.boxes().expectBox();
-    driver::click(form().Button1);
+    driver::click(controls().Button1);
     const auto box = fixture_.boxes().takeBox();
     QVERIFY(box);
     QCOMPARE(box->text, QStringLiteral("Поле не заполнено: введите число."));
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(form().Label7->text(), before);
+    QCOMPARE(controls().Label7->text(), before);
 
-    driver::repaste(form().Edit1, "1.5");
+    driver::repaste(controls().Edit1, "1.5");
     fixture_.boxes().expectBox();
-    driver::click(form().Button1);
+    driver::click(controls().Button1);
     const auto pasted = fixture_.boxes().takeBox();
     QVERIFY(pasted);
     QCOMPARE(pasted->text, QStringLiteral("«1.5» не является допустимым числом."));
-    QCOMPARE(form().Label7->text(), before);
+    QCOMPARE(controls().Label7->text(), before);
 }
 
 void LumpedTabTest::changingACountRecalculatesNothing() {
     calculate("7", "0", "10");
-    QCOMPARE(form().Label7->text(), lengthLine("928,57"));
-    driver::pick(form().ComboBox1, "11");
-    driver::pick(form().ComboBox2, "3");
-    QCOMPARE(form().Label7->text(), lengthLine("928,57"));
+    QCOMPARE(controls().Label7->text(), lengthLine("928,57"));
+    driver::pick(controls().ComboBox1, "11");
+    driver::pick(controls().ComboBox2, "3");
+    QCOMPARE(controls().Label7->text(), lengthLine("928,57"));
 }
 
 void LumpedTabTest::answersInTheUsersLocale() {
     fixture_.close();
     fixture_.open(QLocale(QLocale::English, QLocale::UnitedStates));
     calculate("1", "0", "0.1");
-    QCOMPARE(form().Label7->text(),
+    QCOMPARE(controls().Label7->text(),
              QStringLiteral("Максимальная длина кабеля (Lmax) составит  650,000.00 м"));
 }
 
 void LumpedTabTest::colourReturnsAfterABrokenLimit() {
     calculate("0", "36", "10");
-    QCOMPARE(form().Label7->text(), PowerExceeded);
-    QCOMPARE(textColour(form().Label7), QColor(Qt::red));
+    QCOMPARE(controls().Label7->text(), PowerExceeded);
+    QCOMPARE(textColour(controls().Label7), QColor(Qt::red));
     calculate("1", "0", "10");
-    QCOMPARE(form().Label7->text(), lengthLine("6 500,00"));
-    QCOMPARE(textColour(form().Label7), windowText());
+    QCOMPARE(controls().Label7->text(), lengthLine("6 500,00"));
+    QCOMPARE(textColour(controls().Label7), windowText());
 }
 
 UI_TEST_MAIN(LumpedTabTest)

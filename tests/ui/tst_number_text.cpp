@@ -1,22 +1,44 @@
 // Numbers in the user's regional format: what the fields accept, and how lengths read.
 
+#include "number_text/number_text.h"
 #include "russian_text.h"
-#include "ui/number_text.h"
 #include "ui_test_main.h"
 
 #include <QLocale>
 #include <QTest>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 
-using ui::NumberConversionError;
+using number_text::NumberConversionError;
 
 namespace {
 
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
+// Other groupings: in twos after the first three, and no group for four digits.
+const QLocale Hindi(QLocale::Hindi, QLocale::India);
+const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
+const QLocale Polish(QLocale::Polish, QLocale::Poland);
+// Signs and digits of their own.
+const QLocale Swedish(QLocale::Swedish, QLocale::Sweden);
+const QLocale Persian(QLocale::Persian, QLocale::Iran);
+const QLocale Arabic(QLocale::Arabic, QLocale::Egypt);
+const QLocale Hebrew(QLocale::Hebrew, QLocale::Israel);
+
+// QCOMPARE takes floats as equal within a few parts in a million; a conversion is right
+// only to the last bit, so the tests compare the bits.
+quint32 bits(float value) {
+    return std::bit_cast<quint32>(value);
+}
+
+// Polish groups with a no-break space, written here as a plain one.
+QString pl(const QString& text) {
+    QString grouped = text;
+    return grouped.replace(u' ', QChar(0x00a0));
+}
 
 } // namespace
 
@@ -30,6 +52,9 @@ private Q_SLOTS:
     void formatsLengths();
     void readsNumbers_data();
     void readsNumbers();
+    void readsEverySignTheLocaleAccepts_data();
+    void readsEverySignTheLocaleAccepts();
+    void negativeZeroShowsAsZero();
     void refusesWhatIsNotAFiniteNumber_data();
     void refusesWhatIsNotAFiniteNumber();
     void resistanceEntryKeepsExtendedPrecision();
@@ -72,6 +97,20 @@ void NumberTextTest::formatsLengths_data() {
     QTest::newRow("en small") << English << 4333.3335f << QStringLiteral("4,333.33");
     QTest::newRow("de") << German << 21666.664f << QStringLiteral("21.666,66");
     QTest::newRow("de millions") << German << 21666666.0f << QStringLiteral("21.666.666,00");
+    QTest::newRow("hi thousands") << Hindi << 6500.0f << QStringLiteral("6,500.00");
+    QTest::newRow("hi lakhs") << Hindi << 650000.0f << QStringLiteral("6,50,000.00");
+    QTest::newRow("hi tens of lakhs") << Hindi << 4333333.5f << QStringLiteral("43,33,333.50");
+    QTest::newRow("hi crores") << Hindi << 123456792.0f << QStringLiteral("12,34,56,790.00");
+    QTest::newRow("es four digits ungrouped") << Spanish << 6500.0f << QStringLiteral("6500,00");
+    QTest::newRow("es five digits grouped") << Spanish << 10000.0f << QStringLiteral("10.000,00");
+    QTest::newRow("es six digits") << Spanish << 650000.0f << QStringLiteral("650.000,00");
+    QTest::newRow("es millions, every group")
+        << Spanish << 4333333.5f << QStringLiteral("4.333.333,50");
+    QTest::newRow("pl four digits ungrouped") << Polish << 6500.0f << QStringLiteral("6500,00");
+    QTest::newRow("pl six digits") << Polish << 650000.0f << pl(QStringLiteral("650 000,00"));
+    QTest::newRow("pl millions, every group")
+        << Polish << 4333333.5f << pl(QStringLiteral("4 333 333,50"));
+    QTest::newRow("ar own digits") << Arabic << 6500.0f << QStringLiteral("٦٬٥٠٠٫٠٠");
 }
 
 void NumberTextTest::formatsLengths() {
@@ -79,7 +118,7 @@ void NumberTextTest::formatsLengths() {
     QFETCH(float, metres);
     QFETCH(QString, text);
     QLocale::setDefault(locale);
-    QCOMPARE(ui::formatLength(metres), text);
+    QCOMPARE(number_text::formatLength(metres), text);
 }
 
 void NumberTextTest::readsNumbers_data() {
@@ -104,7 +143,84 @@ void NumberTextTest::readsNumbers() {
     QFETCH(QString, text);
     QFETCH(float, value);
     QLocale::setDefault(locale);
-    QCOMPARE(ui::readSingle(text), value);
+    QCOMPARE(bits(number_text::readSingle(text)), bits(value));
+}
+
+// Every row's text is 1 + 2^-24 + 2^-60 (or its negative) in the locale's own or its
+// accepted signs: just above the midpoint between 1 and the next float in extended
+// precision, exactly on it as a double, whose tie would round down to 1. So a value
+// quietly taken from the double shows.
+const QString JustAboveTheMidpoint = QStringLiteral("1.0000000596046447763");
+
+// The text with the locale's decimal point and, when `ownDigits`, its own digits.
+QString written(const QLocale& locale, QString text, bool ownDigits) {
+    text.replace(u'.', locale.decimalPoint());
+    if (ownDigits) {
+        for (QChar& c : text) {
+            if (c >= u'0' && c <= u'9') {
+                c = QChar(static_cast<char16_t>(locale.zeroDigit().at(0).unicode() +
+                                                (c.unicode() - u'0')));
+            }
+        }
+    }
+    return text;
+}
+
+void NumberTextTest::readsEverySignTheLocaleAccepts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+
+    const float above = std::nextafter(1.0f, 2.0f);
+    const QString number = JustAboveTheMidpoint;
+    const QString tenfold = QStringLiteral("10.000000596046447763");
+    struct Row {
+        const char* name;
+        QLocale locale;
+        QString text;
+        bool ownDigits;
+        float value;
+    };
+    const Row rows[] = {
+        {"sv own minus", Swedish, QStringLiteral("\u2212") + number, false, -above},
+        {"sv ASCII minus", Swedish, QStringLiteral("-") + number, false, -above},
+        {"sv plus", Swedish, QStringLiteral("+") + number, false, above},
+        {"sv capital E, own minus", Swedish, tenfold + QStringLiteral("E\u22121"), false, above},
+        {"sv capital E, ASCII minus", Swedish, tenfold + QStringLiteral("E-1"), false, above},
+        {"fa own digits", Persian, number, true, above},
+        {"fa ASCII minus", Persian, QStringLiteral("-") + number, true, -above},
+        {"fa U+2212 minus", Persian, QStringLiteral("\u2212") + number, true, -above},
+        {"fa e exponent", Persian, tenfold + QStringLiteral("e-1"), false, above},
+        {"ar own digits", Arabic, number, true, above},
+        {"ar ASCII minus", Arabic, QStringLiteral("-") + number, true, -above},
+        {"ar U+2212 minus", Arabic, QStringLiteral("\u2212") + number, true, -above},
+        {"ar E exponent", Arabic, tenfold + QStringLiteral("E-1"), false, above},
+        {"he ASCII minus", Hebrew, QStringLiteral("-") + number, false, -above},
+        {"he U+2212 minus", Hebrew, QStringLiteral("\u2212") + number, false, -above},
+        {"he E exponent, ASCII minus", Hebrew, tenfold + QStringLiteral("E-1"), false, above},
+        {"ru for comparison", Russian, QStringLiteral("-") + number, false, -above},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << row.locale << written(row.locale, row.text, row.ownDigits)
+                                << row.value;
+    }
+}
+
+void NumberTextTest::readsEverySignTheLocaleAccepts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QLocale::setDefault(locale);
+    QCOMPARE(bits(number_text::readSingle(text)), bits(value));
+}
+
+void NumberTextTest::negativeZeroShowsAsZero() {
+    QLocale::setDefault(Russian);
+    const float zero = number_text::readSingle(QStringLiteral("-0"));
+    QVERIFY(std::signbit(zero));
+    QCOMPARE(number_text::formatLength(zero), QStringLiteral("0,00"));
+    QLocale::setDefault(Arabic);
+    QCOMPARE(number_text::formatLength(-0.0f), QStringLiteral("٠٫٠٠"));
 }
 
 void NumberTextTest::refusesWhatIsNotAFiniteNumber_data() {
@@ -123,24 +239,29 @@ void NumberTextTest::refusesWhatIsNotAFiniteNumber_data() {
     QTest::newRow("nan") << English << QStringLiteral("nan");
     QTest::newRow("beyond float") << English << QStringLiteral("1e39");
     QTest::newRow("beyond double") << English << QStringLiteral("1e400");
+    QTest::newRow("ru plain space between groups") << Russian << QStringLiteral("1 000,5");
+    QTest::newRow("ru no-break space between groups") << Russian << QStringLiteral("1\u00a0000,5");
+    QTest::newRow("full-width digits") << Russian << QStringLiteral("１２");
+    QTest::newRow("a hundred digits") << Russian << QStringLiteral("1") + QString(99, u'0');
 }
 
 void NumberTextTest::refusesWhatIsNotAFiniteNumber() {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QLocale::setDefault(locale);
-    QVERIFY_THROWS_EXCEPTION(NumberConversionError, ui::readSingle(text));
+    QVERIFY_THROWS_EXCEPTION(NumberConversionError, number_text::readSingle(text));
 }
 
 void NumberTextTest::resistanceEntryKeepsExtendedPrecision() {
     QLocale::setDefault(Russian);
     // The entry 0,1 enters the product in extended precision; the double nearest 0.1
     // or the float nearest it would give other ohms per metre.
-    QCOMPARE(ui::readResistancePerMetre(QStringLiteral("0,1")), static_cast<float>(0.1L * 0.001L));
-    QCOMPARE(ui::readResistancePerMetre(QStringLiteral("10")), 0.01f);
+    QCOMPARE(bits(number_text::readResistancePerMetre(QStringLiteral("0,1"))),
+             bits(static_cast<float>(0.1L * 0.001L)));
+    QCOMPARE(bits(number_text::readResistancePerMetre(QStringLiteral("10"))), bits(0.01f));
     // A double that fits but whose ohms per metre does not fit a float.
     QVERIFY_THROWS_EXCEPTION(NumberConversionError,
-                             ui::readResistancePerMetre(QStringLiteral("1e300")));
+                             number_text::readResistancePerMetre(QStringLiteral("1e300")));
 }
 
 void NumberTextTest::sameAnswersWhateverTheCLibrarysLocale_data() {
@@ -160,14 +281,14 @@ void NumberTextTest::sameAnswersWhateverTheCLibrarysLocale() {
     QVERIFY(std::setlocale(LC_ALL, cLocale.constData()) != nullptr);
     const QString active = QString::fromLatin1(std::localeconv()->decimal_point);
     QLocale::setDefault(Russian);
-    const float resistance = ui::readResistancePerMetre(QStringLiteral("0,1"));
-    const float length = ui::readSingle(QStringLiteral("12,5e2"));
-    const QString text = ui::formatLength(1083.3334f);
+    const float resistance = number_text::readResistancePerMetre(QStringLiteral("0,1"));
+    const float length = number_text::readSingle(QStringLiteral("12,5e2"));
+    const QString text = number_text::formatLength(1083.3334f);
     std::setlocale(LC_ALL, before.constData());
 
     QCOMPARE(active, point);
-    QCOMPARE(resistance, static_cast<float>(0.1L * 0.001L));
-    QCOMPARE(length, 1250.0f);
+    QCOMPARE(bits(resistance), bits(static_cast<float>(0.1L * 0.001L)));
+    QCOMPARE(bits(length), bits(1250.0f));
     QCOMPARE(text, ru(QStringLiteral("1 083,33")));
 }
 
@@ -176,6 +297,13 @@ void NumberTextTest::conversionMessageQuotesTheText() {
              QStringLiteral("«12a» не является допустимым числом."));
     QCOMPARE(NumberConversionError(QString()).message(),
              QStringLiteral("Поле не заполнено: введите число."));
+    // Said of a table row, the row comes first and the text is a length, not a field.
+    QCOMPARE(NumberConversionError(QStringLiteral("1,5")).inRow(3).message(),
+             QStringLiteral("Строка 3: «1,5» не является допустимым числом."));
+    QCOMPARE(NumberConversionError(QString()).inRow(1).message(),
+             QStringLiteral("Строка 1: длина не заполнена: введите число."));
+    QCOMPARE(NumberConversionError(QStringLiteral(" ")).inRow(2).message(),
+             QStringLiteral("Строка 2: « » не является числом: длина содержит только пробелы."));
 }
 
 UI_TEST_MAIN(NumberTextTest)

@@ -107,10 +107,13 @@ private Q_SLOTS:
 
     void answersAsSeen_data();
     void answersAsSeen();
+    void themeChangeWhileRunning_data();
+    void themeChangeWhileRunning();
 
 private:
     void answer(int tab, bool limitBroken);
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
     QString styleName_;
     QPalette palette_;
@@ -130,16 +133,18 @@ void ResultColoursTest::cleanup() {
 
 void ResultColoursTest::answer(int tab, bool limitBroken) {
     if (tab == 1) {
-        driver::pick(form().ComboBox1, limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
-        driver::pick(form().ComboBox2, limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
-        driver::click(form().Button1);
+        driver::pick(controls().ComboBox1,
+                     limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
+        driver::pick(controls().ComboBox2,
+                     limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
+        driver::click(controls().Button1);
     } else {
-        form().TabSheet->setCurrentWidget(form().TabSheet2);
-        driver::click(form().Button3); // the chain is one segment, the one typed now
-        driver::retype(form().Edit2,
+        controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+        driver::click(controls().Button3); // the chain is one segment, the one typed now
+        driver::retype(controls().Edit2,
                        limitBroken ? QStringLiteral("100000") : QStringLiteral("100"));
-        driver::click(form().Button2);
-        driver::click(form().Button4);
+        driver::click(controls().Button2);
+        driver::click(controls().Button4);
     }
 }
 
@@ -191,7 +196,7 @@ void ResultColoursTest::answersAsSeen() {
     }
     qApp->setStyleSheet(styleSheet);
     fixture_.open();
-    QLabel* line = tab == 1 ? form().Label7 : form().Label12;
+    QLabel* line = tab == 1 ? controls().Label7 : controls().Label12;
     // The answer, and then the other one: the colour goes and comes back.
     for (const bool red : {limitBroken, !limitBroken}) {
         answer(tab, red);
@@ -206,6 +211,67 @@ void ResultColoursTest::answersAsSeen() {
             QVERIFY2(near(seen.text, normalText), qPrintable(what));
         }
         QVERIFY2(contrast(seen.text, seen.background) >= minimumContrast, qPrintable(what));
+    }
+}
+
+void ResultColoursTest::themeChangeWhileRunning_data() {
+    QTest::addColumn<bool>("startDark");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("limitBroken");
+    for (const bool startDark : {false, true}) {
+        for (const int tab : {1, 2}) {
+            for (const bool broken : {true, false}) {
+                QTest::addRow("%s, tab %d, %s answer shown",
+                              startDark ? "dark to light" : "light to dark", tab,
+                              broken ? "red" : "normal")
+                    << startDark << tab << broken;
+            }
+        }
+    }
+}
+
+void ResultColoursTest::themeChangeWhileRunning() {
+    QFETCH(bool, startDark);
+    QFETCH(int, tab);
+    QFETCH(bool, limitBroken);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = QApplication::style()->standardPalette();
+    QApplication::setPalette(startDark ? darkPalette() : light);
+    fixture_.open();
+    QLabel* line = tab == 1 ? controls().Label7 : controls().Label12;
+    answer(tab, limitBroken);
+
+    // The desktop switches its theme while the answer is shown; the window follows
+    // once the new palette has gone round it.
+    const QPalette now = startDark ? light : darkPalette();
+    QApplication::setPalette(now);
+
+    // The window's background is the desktop's button face, as the window was designed.
+    const QColor face = now.color(QPalette::Button);
+    QTRY_COMPARE(form().palette().color(form().backgroundRole()), face);
+    const QRgb margin = form().grab(QRect(2, 2, 1, 1)).toImage().pixel(0, 0);
+    QVERIFY2(near(margin, face.rgb()), qPrintable(QColor(margin).name()));
+
+    // The answer shown, then the other one: both in the new theme's colours.
+    const auto readsRight = [&](bool red, const Seen& seen) {
+        if (!red) {
+            return near(seen.text, now.color(QPalette::WindowText).rgb());
+        }
+        if (startDark) {
+            // Back on a light desktop the red is the design's pure red again.
+            return near(seen.text, qRgb(255, 0, 0));
+        }
+        return readsAsRed(seen.text) && contrast(seen.text, seen.background) >= 4.5;
+    };
+    for (const bool red : {limitBroken, !limitBroken}) {
+        if (red != limitBroken) {
+            answer(tab, red);
+        }
+        Seen seen;
+        QTRY_VERIFY2(readsRight(red, seen = look(&form(), line)),
+                     qPrintable(QStringLiteral("%1: text %2 on %3")
+                                    .arg(line->text(), QColor(seen.text).name(),
+                                         QColor(seen.background).name())));
     }
 }
 

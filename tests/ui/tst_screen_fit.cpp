@@ -1,6 +1,7 @@
-// On a screen too small for the designed window (run on a 1024 x 768 offscreen screen)
-// the window lies within the screen's available area and its fixed layout scrolls;
-// where a screen has room, nothing changes.
+// On a screen too small for the designed window (run on offscreen screens of 1024 x 768
+// and 1366 x 768) the window lies within the screen's available area and its fixed
+// layout scrolls, with one scroll bar where one direction is short; where a screen has
+// room, nothing changes.
 
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
@@ -20,19 +21,24 @@ class ScreenFitTest : public QObject {
 private Q_SLOTS:
     void frameFitsArea_data();
     void frameFitsArea();
+    void frameGrowsByOneBar_data();
+    void frameGrowsByOneBar();
 
     void init() { fixture_.open(); }
     void cleanup() { fixture_.close(); }
 
     void windowLiesWithinTheScreen();
     void layoutScrollsInsteadOfMoving();
+    void onlyOneScrollBarShows();
     void tabBringsEveryControlIntoView_data();
     void tabBringsEveryControlIntoView();
     void scrollAreaIsNoTabStop();
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     QScrollArea* scrollArea() { return form().findChild<QScrollArea*>("ClientScrollArea"); }
+    int verticalBarWidth() { return scrollArea()->verticalScrollBar()->sizeHint().width(); }
     WindowFixture fixture_;
 };
 
@@ -64,19 +70,57 @@ void ScreenFitTest::frameFitsArea() {
     QCOMPARE(ui::fitFrameToArea(QRect(308, 116, 945, 854), area), fitted);
 }
 
+void ScreenFitTest::frameGrowsByOneBar_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("fitted");
+
+    // The designed frame: 945 x 854 at 308,116; bars 16 pixels thick.
+    // clang-format off
+    QTest::newRow("room for it: as designed") << QRect(0, 0, 1280, 1024) << QRect(308, 116, 945, 854);
+    QTest::newRow("1366x768: cut in height, wider by the bar") << QRect(0, 0, 1366, 768) << QRect(308, 0, 961, 768);
+    QTest::newRow("1366x768 with a panel at the top") << QRect(0, 32, 1366, 736) << QRect(308, 32, 961, 736);
+    QTest::newRow("1024x768: wider by the bar, moved left for it") << QRect(0, 0, 1024, 768) << QRect(63, 0, 961, 768);
+    QTest::newRow("exactly room for the bar") << QRect(0, 0, 961, 768) << QRect(0, 0, 961, 768);
+    QTest::newRow("no room for the whole bar: as cut") << QRect(0, 0, 950, 768) << QRect(5, 0, 945, 768);
+    QTest::newRow("cut in width, taller by the bar") << QRect(0, 0, 900, 1080) << QRect(0, 116, 900, 870);
+    QTest::newRow("cut in width, no room below") << QRect(0, 0, 900, 860) << QRect(0, 6, 900, 854);
+    QTest::newRow("cut both ways: as cut") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+    // clang-format on
+}
+
+void ScreenFitTest::frameGrowsByOneBar() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, fitted);
+    QCOMPARE(ui::fitFrameToArea(QRect(308, 116, 945, 854), area, QSize(16, 16)), fitted);
+}
+
 void ScreenFitTest::windowLiesWithinTheScreen() {
     const QRect area = form().screen()->availableGeometry();
-    QCOMPARE(area, QRect(0, 0, 1024, 768));
+    QVERIFY2(area.height() < 817 && area.width() >= 929 + verticalBarWidth(),
+             "the test runs on a screen short in height only");
     QTRY_VERIFY2(area.contains(form().frameGeometry()),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                                 .arg(form().frameGeometry().x())
                                 .arg(form().frameGeometry().y())
                                 .arg(form().frameGeometry().width())
                                 .arg(form().frameGeometry().height())));
-    // Cut to the area, not smaller: the height is the area's, the width the design's.
+    // Cut to the area, not smaller: the height is the area's, the width the design's and
+    // the vertical bar's, at the designed place where the screen has room for both.
     QCOMPARE(form().frameGeometry().height(), area.height());
-    QCOMPARE(form().width(), 929);
-    QCOMPARE(form().frameGeometry().right(), area.right());
+    QCOMPARE(form().width(), 929 + verticalBarWidth());
+    if (308 + form().frameGeometry().width() <= area.right() + 1) {
+        QCOMPARE(form().frameGeometry().left(), 308);
+    } else {
+        QCOMPARE(form().frameGeometry().right(), area.right());
+    }
+}
+
+void ScreenFitTest::onlyOneScrollBarShows() {
+    // The page scrolls up and down; its whole width is in view beside the bar.
+    QScrollArea* area = scrollArea();
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(area->viewport()->width(), 929);
 }
 
 void ScreenFitTest::layoutScrollsInsteadOfMoving() {
@@ -84,8 +128,8 @@ void ScreenFitTest::layoutScrollsInsteadOfMoving() {
     QVERIFY(area != nullptr);
     QVERIFY(area->verticalScrollBar()->isVisible());
     QCOMPARE(area->widget()->size(), QSize(929, 817));
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
-    QCOMPARE(form().Button4->geometry(), QRect(384, 544, 97, 33));
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().Button4->geometry(), QRect(384, 544, 97, 33));
 
     // Made as large as the design, the window shows no scroll bars.
     form().resize(929, 817);
@@ -96,7 +140,7 @@ void ScreenFitTest::layoutScrollsInsteadOfMoving() {
     form().resize(1000, 900);
     QTest::qWait(0);
     QCOMPARE(area->widget()->geometry(), QRect(0, 0, 929, 817));
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
 }
 
 void ScreenFitTest::tabBringsEveryControlIntoView_data() {
@@ -112,7 +156,7 @@ void ScreenFitTest::tabBringsEveryControlIntoView() {
     QFETCH(int, page);
     QFETCH(QString, first);
     QFETCH(int, stops);
-    form().TabSheet->setCurrentIndex(page);
+    controls().TabSheet->setCurrentIndex(page);
     auto* start = form().findChild<QWidget*>(first);
     start->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), start);
@@ -126,8 +170,8 @@ void ScreenFitTest::tabBringsEveryControlIntoView() {
 }
 
 void ScreenFitTest::scrollAreaIsNoTabStop() {
-    form().Button1->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), form().Button1);
+    controls().Button1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), controls().Button1);
     for (int stop = 0; stop < 8; ++stop) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != scrollArea());

@@ -28,15 +28,19 @@ private Q_SLOTS:
     void deletingTheOnlyRowEmptiesIt();
     void deleteOnAnEmptyTableDoesNothing();
     void emptyLengthIsRefused();
+    void lengthTheCheckCannotReadIsRefused_data();
+    void lengthTheCheckCannotReadIsRefused();
+    void negativeLengthIsRefused();
     void hundredRowsAtMost();
     void rowsSurviveSwitchingTabs();
 
 private:
     void add(const QString& length, const QString& type = QString());
-    void remove() { driver::click(form().Button3); }
+    void remove() { driver::click(controls().Button3); }
     void verifyRow(int row, const QString& length, const QString& type);
     ui::TForm1& form() { return fixture_.window(); }
-    ui::StringGrid* grid() { return form().StringGrid1; }
+    const FormControls& controls() { return fixture_.controls(); }
+    ui::StringGrid* grid() { return controls().StringGrid1; }
     // The one row shown selected, whole, as grid rows count (the header is row 0).
     int selectedRow();
     WindowFixture fixture_;
@@ -44,15 +48,15 @@ private:
 
 void SegmentTableTest::init() {
     fixture_.open();
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
 }
 
 void SegmentTableTest::add(const QString& length, const QString& type) {
     if (!type.isEmpty()) {
-        driver::pick(form().ComboBox5, type);
+        driver::pick(controls().ComboBox5, type);
     }
-    driver::retype(form().Edit2, length);
-    driver::click(form().Button2);
+    driver::retype(controls().Edit2, length);
+    driver::click(controls().Button2);
 }
 
 void SegmentTableTest::verifyRow(int row, const QString& length, const QString& type) {
@@ -64,39 +68,39 @@ void SegmentTableTest::verifyRow(int row, const QString& length, const QString& 
 void SegmentTableTest::rowsAreWrittenAsShown() {
     add("100", Ex);
     add("2,5", XX);
-    QCOMPARE(form().SegmentCount(), 2);
+    QCOMPARE(segmentRows(controls()), 2);
     verifyRow(1, "100", Ex);
     verifyRow(2, "2,5", XX);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L3="));
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L3="));
     QCOMPARE(selectedRow(), 2);
     // Field and list keep their values, so the same segment can be added again.
-    QCOMPARE(form().Edit2->text(), QStringLiteral("2,5"));
-    QCOMPARE(form().ComboBox5->currentText(), XX);
-    driver::click(form().Button2);
+    QCOMPARE(controls().Edit2->text(), QStringLiteral("2,5"));
+    QCOMPARE(controls().ComboBox5->currentText(), XX);
+    driver::click(controls().Button2);
     verifyRow(3, "2,5", XX);
 }
 
 void SegmentTableTest::tableKeepsFourRowsThenGrowsAndShrinks() {
     for (int i = 1; i <= 3; ++i) {
         add(QString::number(i * 10));
-        QCOMPARE(grid()->gridRowCount(), 4);
+        QCOMPARE(grid()->rowCount(), 3);
     }
     add("40");
-    QCOMPARE(grid()->gridRowCount(), 5);
+    QCOMPARE(grid()->rowCount(), 4);
     verifyRow(4, "40", Ex);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L5="));
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L5="));
     QCOMPARE(grid()->size(), QSize(240, 108)); // further rows scroll
 
     remove();
-    QCOMPARE(grid()->gridRowCount(), 4);
+    QCOMPARE(grid()->rowCount(), 3);
     verifyRow(3, "30", Ex);
     remove();
-    QCOMPARE(grid()->gridRowCount(), 4);
+    QCOMPARE(grid()->rowCount(), 3);
     verifyRow(2, "20", Ex);
     for (int column = 0; column < 3; ++column) {
         QCOMPARE(grid()->cell(column, 3), QString());
     }
-    QCOMPARE(form().Label8->text(), QStringLiteral("L3="));
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L3="));
     QCOMPARE(selectedRow(), 2);
 }
 
@@ -110,8 +114,8 @@ void SegmentTableTest::deleteRemovesTheLastRowWhicheverIsSelected() {
                       grid()->visualRect(grid()->model()->index(1, 1)).center());
     QCOMPARE(selectedRow(), 2);
     remove();
-    QCOMPARE(form().SegmentCount(), 4);
-    QCOMPARE(grid()->gridRowCount(), 5);
+    QCOMPARE(segmentRows(controls()), 4);
+    QCOMPARE(grid()->rowCount(), 4);
     verifyRow(2, "2", Ex);
     verifyRow(4, "4", Ex);
     QCOMPARE(selectedRow(), 4);
@@ -120,9 +124,9 @@ void SegmentTableTest::deleteRemovesTheLastRowWhicheverIsSelected() {
 void SegmentTableTest::deletingTheOnlyRowEmptiesIt() {
     add("100");
     remove();
-    QCOMPARE(form().SegmentCount(), 0);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L1="));
-    QCOMPARE(grid()->gridRowCount(), 4);
+    QCOMPARE(segmentRows(controls()), 0);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L1="));
+    QCOMPARE(grid()->rowCount(), 3);
     for (int column = 0; column < 3; ++column) {
         QCOMPARE(grid()->cell(column, 1), QString());
     }
@@ -130,35 +134,96 @@ void SegmentTableTest::deletingTheOnlyRowEmptiesIt() {
 
 void SegmentTableTest::deleteOnAnEmptyTableDoesNothing() {
     remove();
-    QCOMPARE(form().SegmentCount(), 0);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L1="));
-    QCOMPARE(grid()->gridRowCount(), 4);
+    QCOMPARE(segmentRows(controls()), 0);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L1="));
+    QCOMPARE(grid()->rowCount(), 3);
 }
 
 void SegmentTableTest::emptyLengthIsRefused() {
     fixture_.boxes().expectBox();
     add(QString());
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().SegmentCount(), 0);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L1="));
+    QCOMPARE(segmentRows(controls()), 0);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L1="));
     QCOMPARE(grid()->cell(0, 1), QString());
 }
 
+// «Добавить» reads the length as the chain check will: what it cannot read is
+// refused with the conversion box, and the table and the prompt stay as they were.
+void SegmentTableTest::lengthTheCheckCannotReadIsRefused_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("details");
+    const QString hundredDigits = QStringLiteral("1") + QString(99, u'0');
+    const auto notANumber = [](const QString& text) {
+        return QStringLiteral("«%1» не является допустимым числом.").arg(text);
+    };
+    QTest::newRow("letters") << "abc" << notANumber("abc") << QString();
+    QTest::newRow("a single space")
+        << " " << QStringLiteral("« » не является числом: поле содержит только пробелы.")
+        << QString();
+    QTest::newRow("a plain space between digit groups")
+        << "1 000,5" << notANumber("1 000,5") << QString();
+    QTest::newRow("a no-break space between digit groups")
+        << "1\u00a0000,5" << notANumber("1\u00a0000,5") << QString();
+    QTest::newRow("full-width digits") << "１２" << notANumber("１２") << QString();
+    QTest::newRow("a decimal point") << "1.5" << notANumber("1.5") << QString();
+    // 10^99 is a double, but no float: the check stores lengths in single precision.
+    QTest::newRow("a hundred digits")
+        << hundredDigits << notANumber(hundredDigits.left(40) + QChar(u'…')) << hundredDigits;
+}
+
+void SegmentTableTest::lengthTheCheckCannotReadIsRefused() {
+    QFETCH(QString, length);
+    QFETCH(QString, message);
+    QFETCH(QString, details);
+    add("100", Ex);
+    driver::repaste(controls().Edit2, length); // the key filter would drop most of it
+    fixture_.boxes().expectBox();
+    driver::click(controls().Button2);
+    const auto box = fixture_.boxes().takeBox();
+    QVERIFY(box);
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->details, details);
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(segmentRows(controls()), 1);
+    verifyRow(1, "100", Ex);
+    QCOMPARE(grid()->cell(1, 2), QString());
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(controls().Edit2->text(), length); // left for the user to mend
+}
+
+// "-5" is a number the conversion reads; no cable is that long, and the check would
+// refuse the chain, so the table does not take it.
+void SegmentTableTest::negativeLengthIsRefused() {
+    add("100", Ex);
+    driver::repaste(controls().Edit2, "-5");
+    fixture_.boxes().expectBox();
+    driver::click(controls().Button2);
+    const auto box = fixture_.boxes().takeBox();
+    verifyInputErrorBox(box);
+    QCOMPARE(box->informative, QStringLiteral("Длина отрезка не может быть меньше нуля."));
+    QCOMPARE(segmentRows(controls()), 1);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+    QCOMPARE(selectedRow(), 1);
+}
+
 void SegmentTableTest::hundredRowsAtMost() {
-    driver::retype(form().Edit2, "7");
+    driver::retype(controls().Edit2, "7");
     for (int i = 0; i < 100; ++i) {
-        driver::click(form().Button2);
+        driver::click(controls().Button2);
     }
-    QCOMPARE(form().SegmentCount(), 100);
-    QCOMPARE(grid()->gridRowCount(), 101);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L101="));
+    QCOMPARE(segmentRows(controls()), 100);
+    QCOMPARE(grid()->rowCount(), 100);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L101="));
 
     fixture_.boxes().expectBox();
-    driver::click(form().Button2);
+    driver::click(controls().Button2);
     verifyInputErrorBox(fixture_.boxes().takeBox());
-    QCOMPARE(form().SegmentCount(), 100);
-    QCOMPARE(grid()->gridRowCount(), 101);
-    QCOMPARE(form().Label8->text(), QStringLiteral("L101="));
+    QCOMPARE(segmentRows(controls()), 100);
+    QCOMPARE(grid()->rowCount(), 100);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L101="));
     verifyRow(100, "7", Ex);
     // The last row is in view.
     const QRect last = grid()->visualRect(grid()->model()->index(99, 0));
@@ -167,10 +232,10 @@ void SegmentTableTest::hundredRowsAtMost() {
 
 void SegmentTableTest::rowsSurviveSwitchingTabs() {
     add("100");
-    form().TabSheet->setCurrentWidget(form().v1);
-    form().TabSheet->setCurrentWidget(form().TabSheet2);
+    controls().TabSheet->setCurrentWidget(controls().v1);
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
     verifyRow(1, "100", Ex);
-    QCOMPARE(form().SegmentCount(), 1);
+    QCOMPARE(segmentRows(controls()), 1);
 }
 
 int SegmentTableTest::selectedRow() {

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void controlsInPlace();
     void initialValues();
     void segmentTableHeaderAndSize();
+    void segmentTableIsNotEditedByHand();
+    void clickOnTheSegmentTableSelectsTheWholeRow();
     void noLabelRunsIntoAnotherControl_data();
     void noLabelRunsIntoAnotherControl();
     void tabOrder_data();
@@ -37,6 +39,7 @@ private Q_SLOTS:
 
 private:
     ui::TForm1& form() { return fixture_.window(); }
+    const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
 
@@ -45,15 +48,15 @@ void StartStateTest::windowAndPages() {
     QCOMPARE(form().size(), QSize(929, 817)); // client area; the frame adds the rest
     // Placed as designed on a screen with room for it, not centred.
     QCOMPARE(form().frameGeometry().topLeft(), QPoint(308, 116));
-    QCOMPARE(form().TabSheet->geometry(), QRect(8, 8, 921, 801));
-    QCOMPARE(form().TabSheet->count(), 2);
-    QCOMPARE(form().TabSheet->tabText(0), QStringLiteral("Вариант1"));
-    QCOMPARE(form().TabSheet->tabText(1), QStringLiteral("Вриант2"));
-    QCOMPARE(form().TabSheet->currentWidget(), form().v1);
-    QCOMPARE(form().TabSheet2->objectName(), QStringLiteral("TabSheet2"));
+    QCOMPARE(controls().TabSheet->geometry(), QRect(8, 8, 921, 801));
+    QCOMPARE(controls().TabSheet->count(), 2);
+    QCOMPARE(controls().TabSheet->tabText(0), QStringLiteral("Вариант1"));
+    QCOMPARE(controls().TabSheet->tabText(1), QStringLiteral("Вриант2"));
+    QCOMPARE(controls().TabSheet->currentWidget(), controls().v1);
+    QCOMPARE(controls().TabSheet2->objectName(), QStringLiteral("TabSheet2"));
     // The design's font is mapped to one with the same metrics.
-    QCOMPARE(QFontInfo(form().Label1->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(form().Label1->font().pixelSize(), 16);
+    QCOMPARE(QFontInfo(controls().Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(controls().Label1->font().pixelSize(), 16);
     QCOMPARE(form().font().pixelSize(), 11);
 }
 
@@ -92,40 +95,37 @@ void StartStateTest::controlsInPlace() {
 }
 
 void StartStateTest::initialValues() {
-    QCOMPARE(form().ComboBox1->count(), 25);
-    QCOMPARE(form().ComboBox1->itemText(24), QStringLiteral("24"));
-    QCOMPARE(form().ComboBox2->count(), 37);
-    QCOMPARE(form().ComboBox2->itemText(36), QStringLiteral("36"));
-    QCOMPARE(form().ComboBox1->currentText(), QStringLiteral("0"));
-    QCOMPARE(form().ComboBox2->currentText(), QStringLiteral("0"));
-    QCOMPARE(form().Edit1->text(), QStringLiteral("10"));
-    QCOMPARE(form().Edit4->text(), QStringLiteral("10"));
-    QCOMPARE(form().Edit2->text(), QString());
-    QCOMPARE(form().ComboBox5->count(), 2);
-    QCOMPARE(form().ComboBox5->currentText(), QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX"));
-    QCOMPARE(form().ComboBox5->itemText(1), QStringLiteral("ЛУМ-7-XX"));
-    QVERIFY(!form().ComboBox1->isEditable());
-    QVERIFY(!form().ComboBox5->isEditable());
-    QCOMPARE(form().Label8->text(), QStringLiteral("L1="));
-    QCOMPARE(form().Label7->text(), QString());
-    QCOMPARE(form().Label12->text(), QString());
-    QCOMPARE(form().Button1->text(), QStringLiteral("Рассчитать"));
+    QCOMPARE(controls().ComboBox1->count(), 25);
+    QCOMPARE(controls().ComboBox1->itemText(24), QStringLiteral("24"));
+    QCOMPARE(controls().ComboBox2->count(), 37);
+    QCOMPARE(controls().ComboBox2->itemText(36), QStringLiteral("36"));
+    QCOMPARE(controls().ComboBox1->currentText(), QStringLiteral("0"));
+    QCOMPARE(controls().ComboBox2->currentText(), QStringLiteral("0"));
+    QCOMPARE(controls().Edit1->text(), QStringLiteral("10"));
+    QCOMPARE(controls().Edit4->text(), QStringLiteral("10"));
+    QCOMPARE(controls().Edit2->text(), QString());
+    QCOMPARE(controls().ComboBox5->count(), 2);
+    QCOMPARE(controls().ComboBox5->currentText(), QStringLiteral("ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX"));
+    QCOMPARE(controls().ComboBox5->itemText(1), QStringLiteral("ЛУМ-7-XX"));
+    QVERIFY(!controls().ComboBox1->isEditable());
+    QVERIFY(!controls().ComboBox5->isEditable());
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L1="));
+    QCOMPARE(controls().Label7->text(), QString());
+    QCOMPARE(controls().Label12->text(), QString());
+    QCOMPARE(controls().Button1->text(), QStringLiteral("Рассчитать"));
     // Fourth letter Latin c (U+0063), the others Cyrillic.
-    QCOMPARE(form().Button4->text(),
+    QCOMPARE(controls().Button4->text(),
              QString::fromUtf8("\xd0\xa0\xd0\xb0\xd1\x81"
                                "c"
                                "\xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x82\xd1\x8c"));
-    QCOMPARE(form().Button2->text(), QStringLiteral("Добавить"));
-    QCOMPARE(form().Button3->text(), QStringLiteral("Удалить"));
-    QCOMPARE(form().SegmentCount(), 0);
-    QCOMPARE(form().Parameters().SupplyVoltageMax, 36.0f);
-    QCOMPARE(form().Parameters().SensorPowerA, 3.0f);
-    QCOMPARE(form().Parameters().SensorPowerB, 2.0f);
+    QCOMPARE(controls().Button2->text(), QStringLiteral("Добавить"));
+    QCOMPARE(controls().Button3->text(), QStringLiteral("Удалить"));
+    QCOMPARE(segmentRows(controls()), 0);
 }
 
 void StartStateTest::segmentTableHeaderAndSize() {
-    ui::StringGrid* grid = form().StringGrid1;
-    QCOMPARE(grid->gridRowCount(), 4);
+    ui::StringGrid* grid = controls().StringGrid1;
+    QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->columnCount(), 3);
     QCOMPARE(grid->cell(0, 0), QStringLiteral("№"));
     QCOMPARE(grid->cell(1, 0), QStringLiteral("Длина"));
@@ -141,9 +141,42 @@ void StartStateTest::segmentTableHeaderAndSize() {
         }
     }
     QCOMPARE(grid->size(), QSize(240, 108));
-    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The table is written only by the buttons: a double-click or typing on a cell opens
+// no editor and changes no text.
+void StartStateTest::segmentTableIsNotEditedByHand() {
+    ui::StringGrid* grid = controls().StringGrid1;
+    const QPoint header = grid->visualRect(grid->model()->index(0, 1)).center();
+    const QPoint empty = grid->visualRect(grid->model()->index(1, 1)).center();
+    for (const QPoint& cell : {header, empty}) {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::keyClicks(grid->viewport(), QStringLiteral("25"));
+        QTest::keyClick(grid->viewport(), Qt::Key_F2);
+        QTest::keyClicks(grid->viewport(), QStringLiteral("7"));
+        QTest::keyClick(grid->viewport(), Qt::Key_Return);
+        for (const QLineEdit* editor : grid->findChildren<QLineEdit*>()) {
+            QVERIFY2(!editor->isVisible(), "a cell editor opened");
+        }
+    }
+    QCOMPARE(grid->cell(1, 0), QStringLiteral("Длина"));
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QCOMPARE(grid->cell(column, row), QString());
+        }
+    }
+}
+
+void StartStateTest::clickOnTheSegmentTableSelectsTheWholeRow() {
+    ui::StringGrid* grid = controls().StringGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 2)).center());
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), grid->columnCount());
+    for (const QModelIndex& index : selected) {
+        QCOMPARE(index.row(), 2);
+    }
 }
 
 void StartStateTest::noLabelRunsIntoAnotherControl_data() {
@@ -158,24 +191,24 @@ void StartStateTest::noLabelRunsIntoAnotherControl_data() {
 void StartStateTest::noLabelRunsIntoAnotherControl() {
     QFETCH(int, page);
     QFETCH(int, adds);
-    form().TabSheet->setCurrentIndex(page);
+    controls().TabSheet->setCurrentIndex(page);
     if (adds > 0) {
-        driver::retype(form().Edit2, QStringLiteral("1"));
+        driver::retype(controls().Edit2, QStringLiteral("1"));
         for (int i = 0; i < adds; ++i) {
-            driver::click(form().Button2);
+            driver::click(controls().Button2);
         }
-        QCOMPARE(form().Label8->text(), QStringLiteral("L%1=").arg(adds + 1));
+        QCOMPARE(controls().Label8->text(), QStringLiteral("L%1=").arg(adds + 1));
     }
-    QWidget* sheet = form().TabSheet->widget(page);
-    const QList<QWidget*> controls = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
+    QWidget* sheet = controls().TabSheet->widget(page);
+    const QList<QWidget*> pageControls = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : pageControls) {
         auto* label = qobject_cast<QLabel*>(control);
         if (label == nullptr || label->text().isEmpty()) {
             continue;
         }
         const QRect text(label->pos(),
                          QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text()));
-        for (QWidget* other : controls) {
+        for (QWidget* other : pageControls) {
             if (other != label) {
                 QVERIFY2(!text.intersects(other->geometry()),
                          qPrintable(label->objectName() + QStringLiteral(" runs into ") +
@@ -186,7 +219,7 @@ void StartStateTest::noLabelRunsIntoAnotherControl() {
 
     // Every row number is shown whole, not cut short with an ellipsis: it fits the
     // room Qt's item views leave the text (the cell less its grid line and margins).
-    ui::StringGrid* grid = form().StringGrid1;
+    ui::StringGrid* grid = controls().StringGrid1;
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     const int room = grid->columnWidth(0) - 1 - 2 * margin;
     for (int row = 1; row <= adds; ++row) {
@@ -221,7 +254,7 @@ void StartStateTest::tabOrder_data() {
 void StartStateTest::tabOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, order);
-    form().TabSheet->setCurrentIndex(page);
+    controls().TabSheet->setCurrentIndex(page);
     auto* first = form().findChild<QWidget*>(order.first());
     first->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), first);
@@ -233,11 +266,11 @@ void StartStateTest::tabOrder() {
 
 void StartStateTest::picturesAreOneBitLineArt() {
     const std::pair<ui::WiringPictureView*, QImage> pictures[] = {
-        {form().Image2, ui::drawLumpedGroupPicture(1.0)},
-        {form().Image3, ui::drawChainPicture(1.0)},
+        {controls().Image2, ui::drawLumpedGroupPicture(1.0)},
+        {controls().Image3, ui::drawChainPicture(1.0)},
     };
     for (const auto& [picture, image] : pictures) {
-        form().TabSheet->setCurrentWidget(picture->parentWidget());
+        controls().TabSheet->setCurrentWidget(picture->parentWidget());
         // The control shows the drawing from its top-left corner, clipped.
         QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  image.copy(0, 0, 545, 217).convertToFormat(QImage::Format_RGB32));

@@ -1,4 +1,4 @@
-// Qt's own texts in the user's language: the standard buttons of the boxes and the
+// Qt's own texts in Russian, the window's language: the standard buttons of the boxes and the
 // fields' context menu, from the translations built in (Windows) or Qt's (Linux).
 
 #include "ui/toolkit_translations.h"

@@ -48,15 +48,20 @@ class WindowIconTest : public QObject {
 
 private Q_SLOTS:
     void isThePackagedIconPixelForPixel() {
-        const QImage packaged =
+        const QImage file =
             QImage(QStringLiteral(PACKAGED_ICON)).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!packaged.isNull(), "the packaged icon cannot be read");
-        const QImage held = ui::windowIconImage();
+        QVERIFY2(!file.isNull(), "the packaged icon cannot be read");
+        // Compared as the desktop gets them: a pixmap holds premultiplied pixels.
+        const QImage packaged = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage held = ui::windowIcon()
+                                .pixmap(packaged.size())
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(held.size(), packaged.size());
         for (int y = 0; y < packaged.height(); ++y) {
             for (int x = 0; x < packaged.width(); ++x) {
                 if (held.pixel(x, y) != packaged.pixel(x, y)) {
-                    printPixelsOf(packaged);
+                    printPixelsOf(file);
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, the PNG's #%4; "
                                                     "ui/window_icon.cpp takes the pixels above")
                                          .arg(x)

@@ -1,9 +1,11 @@
 // The two wiring drawings as the user reads them, checked by their geometry on the
 // drawn one-bit image rather than against a stored copy.
 
+#include "ui/fonts.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -85,6 +87,81 @@ QList<QRect> glyphsAbove(const Ink& ink, int left, int bottom) {
     return glyphs;
 }
 
+// The chain picture's labels, letter by letter from left to right: what stands above
+// the circles on the cable, right of the power unit, where the first segment starts.
+QList<QRect> chainLabelGlyphs(const Ink& ink, qreal ratio) {
+    const Run segment = thickestLongestLine(ink);
+    const auto cableAt = [&](int x) {
+        for (int dx = 0; dx < 10; ++dx) {
+            if (!(ink.at(x + dx, segment.y - 1) && ink.at(x + dx, segment.y + 1))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int unitRight = 0;
+    while (!cableAt(unitRight)) {
+        ++unitRight;
+    }
+    const int circleTop = segment.y - int(14 * ratio);
+    return glyphsAbove(ink, unitRight + int(4 * ratio), circleTop);
+}
+
+// One character alone as the labels' font draws it at this density, cut to its ink.
+QImage referenceGlyph(QChar character, qreal ratio) {
+    QImage canvas((QSizeF(64, 64) * ratio).toSize(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.scale(ratio, ratio);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont font = ui::baseFont();
+        font.setPixelSize(ui::controlFont().pixelSize());
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(16, 40), QString(character));
+    }
+    const Ink ink(canvas);
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (ink.at(x, y)) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return canvas.copy(box);
+}
+
+// The text of the labels, each letter read as the candidate whose drawing it matches.
+QString readLabels(const Ink& ink, const QList<QRect>& glyphs, qreal ratio,
+                   const QString& alphabet) {
+    QString text;
+    for (const QRect& glyph : glyphs) {
+        QChar best = u'?';
+        int fewestWrong = glyph.width() * glyph.height() / 10 + 1;
+        for (const QChar candidate : alphabet) {
+            const Ink reference(referenceGlyph(candidate, ratio));
+            if (reference.width() != glyph.width() || reference.height() != glyph.height()) {
+                continue;
+            }
+            int wrong = 0;
+            for (int y = 0; y < glyph.height(); ++y) {
+                for (int x = 0; x < glyph.width(); ++x) {
+                    wrong += ink.at(glyph.left() + x, glyph.top() + y) != reference.at(x, y);
+                }
+            }
+            if (wrong < fewestWrong) {
+                fewestWrong = wrong;
+                best = candidate;
+            }
+        }
+        text += best;
+    }
+    return text;
+}
+
 } // namespace
 
 class WiringPicturesTest : public QObject {
@@ -96,6 +173,8 @@ private Q_SLOTS:
     void fanPointStandsAtTwoThirds();
     void chainLabelsReadAsLatin_data() { densities_data(); }
     void chainLabelsReadAsLatin();
+    void chainIsNumberedFromThePowerUnit_data() { densities_data(); }
+    void chainIsNumberedFromThePowerUnit();
 };
 
 void WiringPicturesTest::densities_data() {
@@ -117,26 +196,10 @@ void WiringPicturesTest::fanPointStandsAtTwoThirds() {
 void WiringPicturesTest::chainLabelsReadAsLatin() {
     QFETCH(qreal, ratio);
     const Ink ink(ui::drawChainPicture(ratio));
-    const Run segment = thickestLongestLine(ink);
-    // The labels stand above the circles on the cable, right of the power unit,
-    // where the cable's first segment starts.
-    const auto cableAt = [&](int x) {
-        for (int dx = 0; dx < 10; ++dx) {
-            if (!(ink.at(x + dx, segment.y - 1) && ink.at(x + dx, segment.y + 1))) {
-                return false;
-            }
-        }
-        return true;
-    };
-    int unitRight = 0;
-    while (!cableAt(unitRight)) {
-        ++unitRight;
-    }
-    const int circleTop = segment.y - int(14 * ratio);
-    const QList<QRect> glyphs = glyphsAbove(ink, unitRight + int(4 * ratio), circleTop);
-    // "Ln", "Cn", "C3", "L2", "C2", "L1", "C1": every letter stands on its own.
-    QCOMPARE(glyphs.size(), 14);
-    for (const int n : {1, 3}) {
+    const QList<QRect> glyphs = chainLabelGlyphs(ink, ratio);
+    // "L1", "C1", "L2", "C2", "Cn-1", "Ln", "Cn": every letter stands on its own.
+    QCOMPARE(glyphs.size(), 16);
+    for (const int n : {9, 13, 15}) {
         // A Latin "n" rises from its stem in an arch; a Cyrillic "п" is a flat bar
         // across its top. The top row of the n's box is not filled edge to edge.
         const QRect box = glyphs.at(n);
@@ -146,6 +209,17 @@ void WiringPicturesTest::chainLabelsReadAsLatin() {
         }
         QVERIFY2(filled < box.width(), qPrintable(QStringLiteral("letter %1 reads as п").arg(n)));
     }
+}
+
+void WiringPicturesTest::chainIsNumberedFromThePowerUnit() {
+    // Row 1 of the segment table is the segment at the power unit, on the left; the
+    // picture counts the same way, so that a user who follows it enters the chain in
+    // the order the check reads it.
+    QFETCH(qreal, ratio);
+    const Ink ink(ui::drawChainPicture(ratio));
+    const QList<QRect> glyphs = chainLabelGlyphs(ink, ratio);
+    QCOMPARE(readLabels(ink, glyphs, ratio, QStringLiteral("LC12n-")),
+             QStringLiteral("L1C1L2C2Cn-1LnCn"));
 }
 
 UI_TEST_MAIN(WiringPicturesTest)

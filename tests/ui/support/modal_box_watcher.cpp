@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 ModalBoxWatcher::ModalBoxWatcher(QObject* parent) : QObject(parent) {
     timer_.setInterval(5);
@@ -27,6 +30,71 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBoxIfAny() {
     return std::exchange(seen_, std::nullopt);
 }
 
+void ModalBoxWatcher::expectFileDialog(const QString& typedPath) {
+    typedPath_ = typedPath;
+    seenDialog_.reset();
+}
+
+std::optional<ModalBoxWatcher::FileDialog> ModalBoxWatcher::takeFileDialog() {
+    if (typedPath_) {
+        unexpected_ << QStringLiteral("an expected file dialog did not open");
+        typedPath_.reset();
+    }
+    return std::exchange(seenDialog_, std::nullopt);
+}
+
+void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
+    auto* dialog = static_cast<QFileDialog*>(modal);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!typedPath_ || name == nullptr) {
+        unexpected_ << QStringLiteral("unexpected file dialog: %1, in %2, name «%3», choosing %4")
+                           .arg(dialog->windowTitle(), dialog->directory().absolutePath(),
+                                name != nullptr ? name->text() : QString(),
+                                dialog->selectedFiles().join(QStringLiteral(", ")));
+        dialog->reject();
+        return;
+    }
+    const QString path = *std::exchange(typedPath_, std::nullopt);
+    seenDialog_ =
+        FileDialog{dialog->windowTitle(), dialog->directory().absolutePath(), name->text()};
+    if (path.isEmpty()) {
+        answering_ = dialog;
+        QTimer::singleShot(0, name, [this, name] {
+            answering_.clear();
+            QTest::keyClick(name, Qt::Key_Escape);
+        });
+        return;
+    }
+    // The user types into the dialog once it has the focus; the dialog follows the name
+    // field's text only while that field has it.
+    dialog->activateWindow();
+    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 10000)) {
+        unexpected_ << QStringLiteral("the file dialog never became the active window");
+        dialog->reject();
+        return;
+    }
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    // Key by key; a letter beyond ASCII (a Cyrillic folder name) comes as the key of
+    // its capital with its own text, as a keyboard of that layout sends it.
+    for (const QChar letter : path) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(name, letter.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, name,
+                                static_cast<Qt::Key>(letter.toUpper().unicode()), QString(letter),
+                                Qt::NoModifier);
+        }
+    }
+    // Enter once this poll has returned: a box the dialog opens in turn (replace the
+    // existing file?) is then one more box for the next poll.
+    answering_ = dialog;
+    QTimer::singleShot(0, name, [this, name] {
+        answering_.clear();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
 QStringList ModalBoxWatcher::failures() const {
     return unexpected_;
 }
@@ -34,6 +102,13 @@ QStringList ModalBoxWatcher::failures() const {
 void ModalBoxWatcher::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    if (modal == answering_) {
+        return; // its key is on its way
+    }
+    if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+        answerFileDialog(modal);
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -48,8 +123,14 @@ void ModalBoxWatcher::poll() {
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(),   box->text(), box->detailedText(),
-                box->frameGeometry(), box->icon(), box->standardButtons()};
+    seen_ = Box{box->windowTitle(),     box->text(), box->detailedText(),
+                box->frameGeometry(),   box->icon(), box->standardButtons(),
+                box->informativeText(), {}};
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            seen_->buttonTexts << button->text();
+        }
+    }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

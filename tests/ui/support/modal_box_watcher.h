@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +23,16 @@ public:
         QRect frame;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString informative; // the line under the text
+        // The captions of its buttons, the details button included, as the user reads them.
+        QStringList buttonTexts;
+    };
+
+    // A file dialog as it opened: its folder and the name in its name field.
+    struct FileDialog {
+        QString title;
+        QString folder;
+        QString name;
     };
 
     explicit ModalBoxWatcher(QObject* parent = nullptr);
@@ -32,15 +43,26 @@ public:
     std::optional<Box> takeBox();
     // The same for a box that may or may not have come: its absence is no failure.
     std::optional<Box> takeBoxIfAny();
+    // The next modal window is a file dialog: the path is typed into its name field as
+    // a user types it (select all, then the keys) and Enter accepts it; an empty path
+    // cancels the dialog with Escape.
+    void expectFileDialog(const QString& typedPath);
+    // What the expected dialog showed, once it has closed; empty if none came.
+    std::optional<FileDialog> takeFileDialog();
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
     QStringList failures() const;
 
 private:
     void poll();
+    void answerFileDialog(QWidget* dialog);
 
     QTimer timer_;
     bool armed_ = false;
     std::optional<Box> seen_;
+    std::optional<QString> typedPath_;
+    std::optional<FileDialog> seenDialog_;
+    // A dialog whose closing key has been queued, to be sent once this poll returns.
+    QPointer<QWidget> answering_;
     QStringList unexpected_;
 };

@@ -6,6 +6,7 @@ void WindowFixture::open(const QLocale& locale) {
     QLocale::setDefault(locale);
     boxes_ = std::make_unique<ModalBoxWatcher>();
     window_ = std::make_unique<ui::TForm1>();
+    controls_ = std::make_unique<FormControls>(*window_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -13,6 +14,7 @@ void WindowFixture::open(const QLocale& locale) {
 
 void WindowFixture::close() {
     const QStringList failures = boxes_->failures();
+    controls_.reset();
     window_.reset();
     boxes_.reset();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));

@@ -3,6 +3,7 @@
 // A fresh window for every test, shown and active on the offscreen screen, with a
 // box watcher that fails the test on any box it did not expect.
 
+#include "form_controls.h"
 #include "modal_box_watcher.h"
 #include "ui/main_window.h"
 
@@ -18,11 +19,13 @@ public:
     void close();
 
     ui::TForm1& window() { return *window_; }
+    const FormControls& controls() const { return *controls_; }
     ModalBoxWatcher& boxes() { return *boxes_; }
 
 private:
     std::unique_ptr<ui::TForm1> window_;
     std::unique_ptr<ModalBoxWatcher> boxes_;
+    std::unique_ptr<FormControls> controls_;
 };
 
 // The input-error box, as every refusal shows it.

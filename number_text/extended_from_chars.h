@@ -6,11 +6,11 @@
 
 #include <charconv>
 
-namespace ui {
+namespace number_text {
 
 // The C-syntax number at [first, last): as std::from_chars, without hexadecimal, infinity
 // or NaN, and whatever the C library's locale.
 std::from_chars_result extendedFromChars(const char* first, const char* last,
                                          calc::Extended& value);
 
-} // namespace ui
+} // namespace number_text

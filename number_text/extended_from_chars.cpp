@@ -1,4 +1,4 @@
-#include "ui/extended_from_chars.h"
+#include "number_text/extended_from_chars.h"
 
 #if defined(__MINGW32__)
 #include <algorithm>
@@ -8,15 +8,19 @@
 #include <string>
 #endif
 
-namespace ui {
-
-#if defined(__MINGW32__)
+namespace number_text {
 
 namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+} // namespace
+
+#if defined(__MINGW32__)
+
+namespace {
 
 // Far beyond any exponent the extended type can hold, and far from overflowing the
 // arithmetic on it.
@@ -90,9 +94,14 @@ std::from_chars_result extendedFromChars(const char* first, const char* last,
 
 std::from_chars_result extendedFromChars(const char* first, const char* last,
                                          calc::Extended& value) {
+    // std::from_chars also reads "inf", "infinity" and "nan": no length is either.
+    const char* p = first != last && *first == '-' ? first + 1 : first;
+    if (p == last || !(isDigit(*p) || *p == '.')) {
+        return {first, std::errc::invalid_argument};
+    }
     return std::from_chars(first, last, value);
 }
 
 #endif
 
-} // namespace ui
+} // namespace number_text

@@ -9,13 +9,17 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace number_text {
 
 // A field or table cell whose text is not a number this program can use. Handlers
 // report it with the standard exception box and leave the window as it was.
 class NumberConversionError : public std::runtime_error {
 public:
     explicit NumberConversionError(const QString& text);
+
+    // The same error said of a row of the segment table, as the user counts the rows:
+    // a table can hold a hundred lengths, and the user must find the one at fault.
+    NumberConversionError inRow(int row) const;
 
     const QString& text() const { return text_; }
     // What the box says: the text quoted, a long one only by its beginning, so that
@@ -26,6 +30,7 @@ public:
 
 private:
     QString text_;
+    int row_ = 0; // 0: a field, not a row
 };
 
 // A sensor count or a segment length: converted in extended precision and stored
@@ -42,4 +47,4 @@ float readResistancePerMetre(const QString& text);
 // from zero. From 10^8 m on the digits past the eighth show as zeros.
 QString formatLength(float metres);
 
-} // namespace ui
+} // namespace number_text

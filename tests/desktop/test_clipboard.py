@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The clipboard between the real program and the rest of an X desktop: rows put on
+the clipboard by another program (as a spreadsheet does) pasted into the table, the
+table and both answers copied out and read back by another program, and the copied
+table pasted back in. Another program's side is xclip.
+
+    xvfb-run -a dbus-run-session -- python3 test_clipboard.py PROGRAM"""
+
+import os
+import subprocess
+import sys
+
+import pyatspi
+
+from desktop_session import TITLE, Failures, Program, announced, wait_for, xdotool
+
+RUSSIAN = "ru_RU.UTF-8"
+EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
+HEADER = "№\tДлина\tТип датчика\n"
+# As Excel puts two rows on the clipboard: CR LF line ends, the second row's type
+# cell empty (the type list's choice, Ex, is taken for it).
+SPREADSHEET = "100\t%s\r\n2,5\t\r\n" % XX
+ACCEPTABLE = "Данный вариант подключения допустим"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def clipboard(selection="clipboard"):
+    """The clipboard's text (or the primary selection's, which the middle button
+    pastes) as another program reads it, or None while nobody owns it."""
+    result = subprocess.run(["xclip", "-selection", selection, "-o"], capture_output=True,
+                            timeout=10)
+    return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+
+def offer(text):
+    """Puts the text on the clipboard from another program; xclip keeps serving it
+    in the background until another owner takes the clipboard."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
+    return wait_for(lambda: clipboard() == text, 10)
+
+
+def table_rows(table):
+    """The table's segment rows as (№, length, type), read over the bus."""
+    cells = table.queryTable()
+    rows = []
+    for row in range(cells.nRows):
+        values = tuple(cells.getAccessibleAt(row, column).name for column in range(3))
+        if values[0]:
+            rows.append(values)
+    return rows
+
+
+def main():
+    path = sys.argv[1]
+    failures = Failures()
+    for tool in ("xclip", "xdotool"):
+        if subprocess.run(["which", tool], capture_output=True).returncode != 0:
+            failures.check(False, "%s is not installed (./dev test installs it)" % tool)
+            return failures.summary(0)
+
+    program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
+    cases = 6
+    status = None
+    try:
+        if not failures.check(program.frame is not None, "the window did not appear on the bus"):
+            return failures.summary(cases)
+
+        # Tab 1: the answer with its digit groups parted by no-break spaces.
+        ex_list = program.showing(pyatspi.ROLE_COMBO_BOX)[0]
+        # The first list gets the focus from Shift+Tab out of the field, so that Down
+        # changes it without a popup.
+        program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+        xdotool("key", "shift+Tab", "shift+Tab", "Down")
+        failures.check(wait_for(lambda: ex_list.name == "1", 10),
+                       "the Ex count shows %r, not 1" % ex_list.name)
+        program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Рассчитать"))
+        answer = "Максимальная длина кабеля (Lmax) составит  6\u00a0500,00 м"
+        line = wait_for(lambda: next((n for n in program.showing(pyatspi.ROLE_LABEL)
+                                      if n.name == answer), None), 10)
+        if failures.check(line is not None, "tab 1 does not show %r" % answer):
+            program.click(line)
+            xdotool("key", "ctrl+c")
+            copied = wait_for(lambda: clipboard() == answer, 10)
+            failures.check(copied, "tab 1's answer reads %r on the clipboard, not %r"
+                           % (clipboard(), answer))
+            # Selected with the keyboard, it is also the desktop's primary selection.
+            xdotool("key", "ctrl+a")
+            failures.check(wait_for(lambda: clipboard("primary") == answer, 10),
+                           "tab 1's selected answer reads %r as the primary selection, not %r"
+                           % (clipboard("primary"), answer))
+
+        # Tab 2: rows from a spreadsheet into the table.
+        program.switch_to("Вриант2")
+        offer(SPREADSHEET)
+        table = program.control(pyatspi.ROLE_TABLE, "Отрезки кабеля")
+        program.click(table)
+        xdotool("key", "ctrl+v")
+        pasted = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L3="), 10)
+        expected = [("1", "100", XX), ("2", "2,5", EX)]
+        failures.check(pasted and table_rows(table) == expected,
+                       "the pasted rows are %r, not %r" % (table_rows(table), expected))
+
+        # The whole table out, as a spreadsheet reads it.
+        xdotool("key", "ctrl+a", "ctrl+c")
+        text = HEADER + "".join("\t".join(row) + "\n" for row in expected)
+        failures.check(wait_for(lambda: clipboard() == text, 10),
+                       "the table reads %r on the clipboard, not %r" % (clipboard(), text))
+
+        # And back in: the copied rows are appended, the header and numbers dropped.
+        xdotool("key", "ctrl+v")
+        again = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L5="), 10)
+        doubled = expected + [("3", "100", XX), ("4", "2,5", EX)]
+        failures.check(again and table_rows(table) == doubled,
+                       "after pasting the copy the rows are %r, not %r"
+                       % (table_rows(table), doubled))
+
+        program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Расcчитать"))
+        verdict = wait_for(lambda: next((n for n in program.showing(pyatspi.ROLE_LABEL)
+                                         if n.name == ACCEPTABLE), None), 10)
+        if failures.check(verdict is not None, "tab 2 does not show %r" % ACCEPTABLE):
+            program.click(verdict)
+            xdotool("key", "ctrl+c")
+            failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
+                           "tab 2's verdict reads %r on the clipboard" % clipboard())
+    finally:
+        # Closed as a window manager closes it; it must end cleanly.
+        subprocess.run([sys.executable, os.path.join(HERE, "close_window.py"), TITLE],
+                       stdout=subprocess.DEVNULL, timeout=60)
+        try:
+            status = program.process.wait(20)
+        except subprocess.TimeoutExpired:
+            program.process.kill()
+            status = program.process.wait(10)
+    print("exit code:", status)
+    failures.check(status == 0, "the program ended with %r, not 0" % status)
+    return failures.summary(cases + 1)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

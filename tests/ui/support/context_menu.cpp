@@ -1,0 +1,53 @@
+#include "context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QString shownText(const QAction* action) {
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
+
+ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item) {
+    ContextMenu seen;
+    // The menu runs its own event loop; the timer reads and closes it from inside.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        watcher.stop();
+        QAction* wanted = nullptr;
+        for (QAction* action : menu->actions()) {
+            seen.items << (action->isSeparator() ? QString() : shownText(action));
+            if (!action->isSeparator() && shownText(action) == item && action->isEnabled()) {
+                wanted = action;
+            }
+        }
+        if (wanted != nullptr) {
+            seen.chosen = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wanted).center());
+        }
+        if (menu->isVisible()) {
+            menu->close();
+        }
+    });
+    watcher.start();
+    // Through the window, as the platform delivers a click: the toolkit turns the
+    // right button into the context-menu event there, on press or on release as the
+    // desktop has it.
+    QWidget* top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, control->mapTo(top, at));
+    return seen;
+}

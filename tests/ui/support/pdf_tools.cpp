@@ -1,0 +1,84 @@
+#include "pdf_tools.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace pdf {
+namespace {
+
+// Runs one of poppler's tools and gives its standard output; empty after a failure,
+// which the test is told about.
+QByteArray run(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        QTest::qFail(qPrintable(tool + QStringLiteral(" is missing (poppler-utils); ./dev test "
+                                                      "installs it")),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 %2 failed: %3")
+                                    .arg(tool, arguments.join(QLatin1Char(' ')),
+                                         QString::fromUtf8(process.readAllStandardError()))),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+QString text(const QString& path, bool layout) {
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (layout) {
+        arguments << QStringLiteral("-layout");
+    }
+    arguments << path << QStringLiteral("-");
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), arguments));
+}
+
+int pages(const QString& path) {
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QStringList fonts(const QString& path) {
+    const QStringList lines =
+        QString::fromUtf8(run(QStringLiteral("pdffonts"), {path})).split(QLatin1Char('\n'));
+    if (lines.size() < 2) {
+        return {};
+    }
+    // The header names the columns; "emb" stands where each row's yes or no does.
+    const qsizetype emb = lines[0].indexOf(QStringLiteral("emb"));
+    QStringList fonts;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty()) {
+            continue;
+        }
+        fonts << lines[i].section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') +
+                     lines[i].mid(emb, 3).trimmed();
+    }
+    return fonts;
+}
+
+QImage page(const QString& path, int number, int dpi) {
+    QTemporaryDir folder;
+    const QString prefix = QDir(folder.path()).filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+         QString::number(number), QStringLiteral("-l"), QString::number(number),
+         QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+} // namespace pdf

@@ -1,0 +1,622 @@
+// The calculation report as a user saves it: Ctrl+S or the result line's action, the
+// save dialog answered with a typed path, the PDF read back with poppler's tools, its
+// figures those of the window, in the user's regional format.
+
+#include "calc/chain_check.h"
+#include "context_menu.h"
+#include "pdf_tools.h"
+#include "report_scenarios.h"
+#include "ui_test_main.h"
+#include "window_driver.h"
+#include "window_fixture.h"
+#include "window_texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+#include <memory>
+
+namespace {
+
+const QString SaveCaption = QStringLiteral("Сохранить расчёт (PDF)…");
+const QString Program = QStringLiteral("Длина линии ЛУМ-7, версия " LINE_LENGTH_VERSION);
+
+struct Run {
+    int count;
+    QString length;
+    QString type;
+};
+
+std::vector<calc::ChainSegment> segments(const QList<Run>& runs) {
+    std::vector<calc::ChainSegment> chain;
+    for (const Run& run : runs) {
+        const auto type = run.type == Ex ? calc::SensorType::Ex : calc::SensorType::XX;
+        for (int i = 0; i < run.count; ++i) {
+            chain.push_back({run.length.toFloat(), type});
+        }
+    }
+    return chain;
+}
+
+// A line of the -layout text that holds these cells in this order, and nothing else.
+bool hasRow(const QString& layoutText, const QStringList& cells) {
+    QStringList escaped;
+    for (const QString& cell : cells) {
+        escaped << QRegularExpression::escape(cell);
+    }
+    const QRegularExpression row(QStringLiteral("^\\s*") + escaped.join(QStringLiteral("\\s+")) +
+                                     QStringLiteral("\\s*$"),
+                                 QRegularExpression::MultilineOption);
+    return row.match(layoutText).hasMatch();
+}
+
+bool lineOf(const QString& text, const QString& line) {
+    return text.split(QLatin1Char('\n')).contains(line);
+}
+
+// A result line as read back: pdftotext gives one space for each gap it sees (the two
+// before a length, the no-break space between digit groups, whose glyph is the space's)
+// and breaks the line where the page wraps it.
+bool showsAnswer(const QString& text, const QString& answer) {
+    return text.simplified().contains(answer.simplified());
+}
+
+// Root writes into any folder. Where the tests run as root (a build machine's
+// ./dev), the read-only case lays down root's right to override a folder's
+// permissions while the save runs, so that they bind as they do for a user.
+class WithoutRootsOverride {
+public:
+    WithoutRootsOverride() {
+#ifdef Q_OS_LINUX
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+#endif
+    }
+    ~WithoutRootsOverride() {
+#ifdef Q_OS_LINUX
+        if (lowered_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+#endif
+    }
+    WithoutRootsOverride(const WithoutRootsOverride&) = delete;
+    WithoutRootsOverride& operator=(const WithoutRootsOverride&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+#endif
+    bool lowered_ = false;
+};
+
+bool folderTakesFiles(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Run>)
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void lumpedReport_data();
+    void lumpedReport();
+    void chainReport_data();
+    void chainReport();
+    void hundredSegmentsFitTwoPages();
+    void textIsTheOneBothBuildsWrite_data();
+    void textIsTheOneBothBuildsWrite();
+    void dialogOffersTheDocumentsFolderAndADatedName();
+    void cancelledDialogWritesNothing();
+    void ctrlSSavesTheTabInView();
+    void resultLineActionSavesItsTab();
+    void resultLineMenuSavesItsTab_data();
+    void resultLineMenuSavesItsTab();
+    void refusedWithoutAnAnswer_data();
+    void refusedWithoutAnAnswer();
+    void refusedWhenTheInputsChangedSinceTheAnswer();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+
+private:
+    void open(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
+    void calculateLumped(const QString& nEx, const QString& nXX, const QString& resistance);
+    void checkChain(const QList<Run>& runs, const QString& resistance);
+    void ctrlS(QWidget* widget);
+    // Ctrl+S where the focus is, the path typed into the dialog.
+    void pressCtrlS(const QString& path);
+    void verifyCommonParts(const QString& path, int expectedPages);
+    QString target(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+    const FormControls& controls() { return fixture_.controls(); }
+
+    WindowFixture fixture_;
+    bool opened_ = false;
+    QTemporaryDir folder_;
+};
+
+void ReportTest::initTestCase() {
+    // Qt's own dialog, which the test types into; the desktop's, where there is one,
+    // is another process.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(folder_.isValid());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY2(QDir().mkpath(documents), qPrintable(documents));
+}
+
+void ReportTest::cleanup() {
+    if (opened_) {
+        fixture_.close();
+        opened_ = false;
+    }
+}
+
+void ReportTest::open(const QLocale& locale) {
+    fixture_.open(locale);
+    opened_ = true;
+}
+
+void ReportTest::calculateLumped(const QString& nEx, const QString& nXX,
+                                 const QString& resistance) {
+    controls().TabSheet->setCurrentWidget(controls().v1);
+    driver::pick(controls().ComboBox1, nEx);
+    driver::pick(controls().ComboBox2, nXX);
+    driver::retype(controls().Edit1, resistance);
+    driver::click(controls().Button1);
+}
+
+void ReportTest::checkChain(const QList<Run>& runs, const QString& resistance) {
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+    for (const Run& run : runs) {
+        driver::pick(controls().ComboBox5, run.type);
+        driver::repaste(controls().Edit2, run.length);
+        for (int i = 0; i < run.count; ++i) {
+            driver::click(controls().Button2);
+        }
+    }
+    driver::retype(controls().Edit4, resistance);
+    driver::click(controls().Button4);
+}
+
+void ReportTest::ctrlS(QWidget* widget) {
+    // The window is active again once a box or dialog has closed, as the desktop makes
+    // it; the offscreen platform waits to be asked.
+    ui::TForm1* window = &fixture_.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
+}
+
+void ReportTest::pressCtrlS(const QString& path) {
+    fixture_.boxes().expectFileDialog(path);
+    QWidget* focus = QApplication::focusWidget();
+    ctrlS(focus != nullptr ? focus : &fixture_.window());
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+}
+
+void ReportTest::verifyCommonParts(const QString& path, int expectedPages) {
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QString text = pdf::text(path);
+    QVERIFY2(lineOf(text, Program), qPrintable(text));
+    const QRegularExpressionMatch created =
+        QRegularExpression(QStringLiteral("^Отчёт от (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d)$"),
+                           QRegularExpression::MultilineOption)
+            .match(text);
+    QVERIFY2(created.hasMatch(), qPrintable(text));
+    const QDateTime when =
+        QDateTime::fromString(created.captured(1), QStringLiteral("yyyy-MM-dd HH:mm"));
+    QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 600);
+    QCOMPARE(pdf::pages(path), expectedPages);
+
+    // Every font travels with the file: the Cyrillic shows where the reader has none.
+    const QStringList fonts = pdf::fonts(path);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) {
+        QVERIFY2(font.endsWith(QStringLiteral(" yes")), qPrintable(fonts.join(u',')));
+        QVERIFY2(font.contains(QStringLiteral("LiberationSans")), qPrintable(font));
+    }
+    // The first page has ink on it: the drawing and the text are painted.
+    const QImage page = pdf::page(path, 1, 40);
+    QVERIFY(!page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark > page.width() * page.height() / 200, qPrintable(QString::number(dark)));
+}
+
+void ReportTest::lumpedReport_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("nEx");
+    QTest::addColumn<QString>("nXX");
+    QTest::addColumn<QString>("resistance");
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("ru, a length") << russian << "1"
+                                  << "0"
+                                  << "10";
+    QTest::newRow("de, a length") << german << "2"
+                                  << "3"
+                                  << "10,5";
+    QTest::newRow("en, a length") << english << "2"
+                                  << "3"
+                                  << "10.5";
+    QTest::newRow("ru, power limit") << russian << "0"
+                                     << "25"
+                                     << "10";
+}
+
+void ReportTest::lumpedReport() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, nEx);
+    QFETCH(QString, nXX);
+    QFETCH(QString, resistance);
+    open(locale);
+    calculateLumped(nEx, nXX, resistance);
+    const QString answer = controls().Label7->text();
+    QVERIFY(!answer.isEmpty());
+
+    const QString path = target(QStringLiteral("вариант 1, %1.pdf").arg(QTest::currentDataTag()));
+    pressCtrlS(path);
+    verifyCommonParts(path, 1);
+    const QString text = pdf::text(path);
+    QVERIFY2(showsAnswer(text, answer), qPrintable(text + QStringLiteral("\n---\n") + answer));
+    QVERIFY2(lineOf(text, QStringLiteral("Кол-во сигнализаторов ЛУМ-7-Ex, ЛУМ-7-И-Ex: ") + nEx),
+             qPrintable(text));
+    QVERIFY2(lineOf(text, QStringLiteral("Кол-во сигнализаторов ЛУМ-7-XX: ") + nXX),
+             qPrintable(text));
+    QVERIFY2(lineOf(text, QStringLiteral("Сопротивление кабеля: %1 Ом/км").arg(resistance)),
+             qPrintable(text));
+    QVERIFY(lineOf(text, QStringLiteral("Максимальная длина кабеля до группы сигнализаторов")));
+}
+
+void ReportTest::chainReport_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QList<Run>>("chain");
+    QTest::addColumn<QString>("resistance");
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QList<Run> mixed{{1, "500", XX}, {1, "500", Ex}};
+    QTest::newRow("ru, XX then Ex") << russian << mixed << "10";
+    QTest::newRow("de, XX then Ex") << german << mixed << "10";
+    QTest::newRow("en, XX then Ex") << english << mixed << "10";
+    QTest::newRow("ru, refused after raises") << russian << QList<Run>{{24, "50", Ex}} << "10";
+    QTest::newRow("en, refused just above 36 V") << english << QList<Run>{{24, "0", Ex}} << "10";
+}
+
+void ReportTest::chainReport() {
+    QFETCH(QLocale, locale);
+    QFETCH(QList<Run>, chain);
+    QFETCH(QString, resistance);
+    open(locale);
+    checkChain(chain, resistance);
+    const QString verdict = controls().Label12->text();
+    QVERIFY(verdict == Acceptable || verdict == NotAcceptable);
+
+    const QString path = target(QStringLiteral("вариант 2, %1.pdf").arg(QTest::currentDataTag()));
+    pressCtrlS(path);
+    verifyCommonParts(path, 1);
+    const QString text = pdf::text(path);
+    QVERIFY2(showsAnswer(text, verdict), qPrintable(text));
+    QVERIFY2(lineOf(text, QStringLiteral("Сопротивление кабеля: %1 Ом/км").arg(resistance)),
+             qPrintable(text));
+
+    // The figures of the check's last pass, reckoned again here from the same inputs
+    // and set in the user's format.
+    const std::vector<calc::ChainSegment> segments = ::segments(chain);
+    const calc::ChainCheckOutcome outcome =
+        calc::ChainLineCheck(segments, calc::resistancePerMetre(locale.toDouble(resistance)));
+    const auto& figures = std::get<calc::ChainVerdict>(outcome);
+    QCOMPARE(figures.acceptable, verdict == Acceptable);
+    const auto number = [&](float value, int decimals) {
+        return locale.toString(static_cast<double>(value), 'f', decimals);
+    };
+    const QString layout = pdf::text(path, true);
+    int row = 0;
+    for (const Run& run : chain) {
+        for (int i = 0; i < run.count; ++i, ++row) {
+            const QStringList cells{QString::number(row + 1), run.length, run.type,
+                                    number(figures.sensorVoltages[std::size_t(row)], 2),
+                                    number(figures.segmentCurrents[std::size_t(row)], 3)};
+            QVERIFY2(hasRow(layout, cells),
+                     qPrintable(cells.join(u' ') + QStringLiteral(" not in\n") + layout));
+        }
+    }
+    // The power unit's voltage against what it has: on the verdict's side of 36 V.
+    const QRegularExpressionMatch supply =
+        QRegularExpression(QStringLiteral("^Напряжение, которое должен дать блок питания: "
+                                          "(\\S+) В \\(блок питания даёт не более 36 В\\)$"),
+                           QRegularExpression::MultilineOption)
+            .match(text);
+    QVERIFY2(supply.hasMatch(), qPrintable(text));
+    bool read = false;
+    const double volts = locale.toDouble(supply.captured(1), &read);
+    QVERIFY(read);
+    QCOMPARE(volts > 36.0, !figures.acceptable);
+    QVERIFY(qAbs(volts - static_cast<double>(figures.supplyVoltage)) < 0.006);
+}
+
+void ReportTest::hundredSegmentsFitTwoPages() {
+    open();
+    checkChain({{100, "100", Ex}}, QStringLiteral("10"));
+    const QString path = target(QStringLiteral("сто отрезков.pdf"));
+    pressCtrlS(path);
+    verifyCommonParts(path, 2);
+    const QString layout = pdf::text(path, true);
+    // The header again on the second page, and the far end's row there.
+    QCOMPARE(layout.count(QStringLiteral("Тип датчика")), 2);
+    QVERIFY(layout.contains(QRegularExpression(QStringLiteral("^\\s*100\\s+100\\s"),
+                                               QRegularExpression::MultilineOption)));
+}
+
+void ReportTest::textIsTheOneBothBuildsWrite_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("lumped") << 0;
+    QTest::newRow("chain") << 1;
+}
+
+// The reference is what this build writes; the Windows build's report is held against
+// the same file under Wine (tests/windows), so that both say the same to the letter.
+void ReportTest::textIsTheOneBothBuildsWrite() {
+    QFETCH(int, tab);
+    open();
+    if (tab == 0) {
+        report_scenario::calculateLumped(controls());
+    } else {
+        report_scenario::checkChain(controls());
+    }
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QString path = target(name + QStringLiteral(".pdf"));
+    pressCtrlS(path);
+    // Line by line as the page shows them, so that a table reads row by row.
+    const QString text = report_scenario::comparableText(pdf::text(path, true));
+    QFile reference(QStringLiteral(REPORT_REFERENCES "/%1.txt").arg(name));
+    QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
+    const QString expected = QString::fromUtf8(reference.readAll());
+    if (text.simplified() != expected.simplified()) {
+        // Left beside the test for a look, or to become the reference when the report
+        // changes on purpose.
+        QFile actual(QStringLiteral("%1.actual.txt").arg(name));
+        if (actual.open(QIODevice::WriteOnly)) {
+            actual.write(text.toUtf8());
+        }
+    }
+    // Word for word, as the Windows build's text is compared: how many spaces pdftotext
+    // sets between columns depends on how a font engine rounds the glyphs' advances.
+    QCOMPARE(text.simplified(), expected.simplified());
+}
+
+void ReportTest::dialogOffersTheDocumentsFolderAndADatedName() {
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    fixture_.boxes().expectFileDialog(QString());
+    ctrlS(controls().Button1);
+    const std::optional<ModalBoxWatcher::FileDialog> dialog = fixture_.boxes().takeFileDialog();
+    QVERIFY(dialog.has_value());
+    QCOMPARE(dialog->title, QStringLiteral("Сохранить расчёт"));
+    QCOMPARE(
+        dialog->folder,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+    QCOMPARE(dialog->name,
+             QStringLiteral("Расчёт линии %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+void ReportTest::cancelledDialogWritesNothing() {
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    const QStringList before =
+        QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    fixture_.boxes().expectFileDialog(QString());
+    ctrlS(controls().Button1);
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(documents.entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+void ReportTest::ctrlSSavesTheTabInView() {
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    checkChain({{1, "100", Ex}}, QStringLiteral("10"));
+    const QString chainPath = target(QStringLiteral("вкладка 2.pdf"));
+    pressCtrlS(chainPath);
+    QVERIFY(
+        lineOf(pdf::text(chainPath), QStringLiteral("Проверка линии с цепочкой сигнализаторов")));
+
+    controls().TabSheet->setCurrentWidget(controls().v1);
+    controls().Edit1->setFocus();
+    const QString lumpedPath = target(QStringLiteral("вкладка 1.pdf"));
+    pressCtrlS(lumpedPath);
+    QVERIFY(lineOf(pdf::text(lumpedPath),
+                   QStringLiteral("Максимальная длина кабеля до группы сигнализаторов")));
+}
+
+void ReportTest::resultLineActionSavesItsTab() {
+    open();
+    checkChain({{2, "300", XX}}, QStringLiteral("10"));
+    QAction* save = nullptr;
+    for (QAction* action : controls().Label12->actions()) {
+        if (action->text() == SaveCaption) {
+            save = action;
+        }
+    }
+    QVERIFY2(save != nullptr, "the result line has no save action");
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    bool onTab1 = false;
+    for (QAction* action : controls().Label7->actions()) {
+        onTab1 = onTab1 || action->text() == SaveCaption;
+    }
+    QVERIFY(onTab1);
+
+    const QString path = target(QStringLiteral("из меню.pdf"));
+    fixture_.boxes().expectFileDialog(path);
+    save->trigger();
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    QVERIFY(showsAnswer(pdf::text(path), Acceptable));
+}
+
+void ReportTest::resultLineMenuSavesItsTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("tab 1") << 0 << "Максимальная длина кабеля до группы сигнализаторов";
+    QTest::newRow("tab 2") << 1 << "Проверка линии с цепочкой сигнализаторов";
+}
+
+void ReportTest::resultLineMenuSavesItsTab() {
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    open();
+    QLabel* line = nullptr;
+    if (tab == 0) {
+        calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+        line = controls().Label7;
+    } else {
+        checkChain({{2, "300", XX}}, QStringLiteral("10"));
+        line = controls().Label12;
+    }
+    const QString path = target(QStringLiteral("из меню %1.pdf").arg(tab + 1));
+    fixture_.boxes().expectFileDialog(path);
+    const ContextMenu menu =
+        chooseFromContextMenu(line, QPoint(5, line->height() / 2), SaveCaption);
+    QVERIFY2(menu.chosen, qPrintable(menu.items.join(QStringLiteral(" | "))));
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    QVERIFY(lineOf(pdf::text(path), title));
+}
+
+void ReportTest::refusedWithoutAnAnswer_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("tab 1") << 0 << QStringLiteral("Рассчитать");
+    QTest::newRow("tab 2") << 1
+                           << QStringLiteral("Рас"
+                                             "c"
+                                             "читать");
+}
+
+void ReportTest::refusedWithoutAnAnswer() {
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    open();
+    controls().TabSheet->setCurrentIndex(tab);
+    fixture_.boxes().expectBox();
+    ctrlS(&fixture_.window());
+    const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
+    QVERIFY2(box.has_value(), "no box refused the report");
+    QCOMPARE(box->title, QStringLiteral("Отчёт не сохранён"));
+    QCOMPARE(box->text, QStringLiteral("Сохранять пока нечего: на этой вкладке ещё нет расчёта. "
+                                       "Введите данные и нажмите «%1».")
+                            .arg(button));
+}
+
+void ReportTest::refusedWhenTheInputsChangedSinceTheAnswer() {
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    const QString answer = controls().Label7->text();
+    driver::retype(controls().Edit1, QStringLiteral("20"));
+    fixture_.boxes().expectBox();
+    ctrlS(controls().Edit1);
+    const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
+    QVERIFY(box.has_value());
+    QVERIFY2(box->text.startsWith(QStringLiteral("Данные на вкладке изменены после расчёта")),
+             qPrintable(box->text));
+    QCOMPARE(controls().Label7->text(), answer);
+
+    // The inputs as they were give the answer on the screen again: it may be saved.
+    driver::retype(controls().Edit1, QStringLiteral("10"));
+    const QString path = target(QStringLiteral("снова.pdf"));
+    pressCtrlS(path);
+    QVERIFY(showsAnswer(pdf::text(path), answer));
+
+    // The same on the chain's tab, where a segment added since changes the chain.
+    checkChain({{1, "100", Ex}}, QStringLiteral("10"));
+    driver::repaste(controls().Edit2, QStringLiteral("50"));
+    driver::click(controls().Button2);
+    fixture_.boxes().expectBox();
+    ctrlS(controls().Button2);
+    QVERIFY(fixture_.boxes().takeBox().has_value());
+}
+
+void ReportTest::failedSaveChangesNothing_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder")
+        << "только чтение" << true << "Нет прав на запись в папку «%1».";
+    QTest::newRow("folder that is not there") << "нет такой" << false << "Папки «%1» нет.";
+}
+
+void ReportTest::failedSaveChangesNothing() {
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+    open();
+    checkChain({{1, "100", Ex}}, QStringLiteral("10"));
+    const QString answer = controls().Label12->text();
+    const QString dir = target(folder);
+    const QString path = QDir(dir).filePath(QStringLiteral("отчёт.pdf"));
+    std::unique_ptr<WithoutRootsOverride> asAUser;
+    if (readOnly) {
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
+                                               QFile::ExeUser));
+        asAUser = std::make_unique<WithoutRootsOverride>();
+        QVERIFY2(!folderTakesFiles(dir),
+                 "the folder takes files: its rights cannot be lowered here");
+    }
+    // The box comes within the save, once the dialog has closed.
+    fixture_.boxes().expectBox();
+    pressCtrlS(path);
+    const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
+    asAUser.reset();
+    QVERIFY2(box.has_value(), "no box reported the failure");
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->text,
+             QStringLiteral("Отчёт не сохранён в файл «%1».\n%2")
+                 .arg(QDir::toNativeSeparators(path), reason.arg(QDir::toNativeSeparators(dir))));
+    QVERIFY(!QFile::exists(path));
+    if (readOnly) {
+        QCOMPARE(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QCOMPARE(controls().Label12->text(), answer);
+    QCOMPARE(controls().Edit4->text(), QStringLiteral("10"));
+    QCOMPARE(segmentRows(controls()), 1);
+}
+
+UI_TEST_MAIN(ReportTest)
+#include "tst_report.moc"

@@ -1,0 +1,293 @@
+// The segment table and the clipboard: rows copied out as a spreadsheet takes them,
+// rows pasted in as LibreOffice Calc and Excel put them on the clipboard, all of them
+// or, with the line at fault named, none.
+
+#include "context_menu.h"
+#include "ui/segment_clipboard.h"
+#include "ui/string_grid.h"
+#include "ui_test_main.h"
+#include "window_driver.h"
+#include "window_fixture.h"
+#include "window_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+struct Row {
+    QString length;
+    QString type;
+};
+
+const QString Header = QStringLiteral("№\tДлина\tТип датчика\n");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Row>)
+
+class SegmentClipboardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { fixture_.close(); }
+
+    void copiesSelectedRowsOrAll();
+    void copyFromTheContextMenu();
+    void pastedRowsAreAppended_data();
+    void pastedRowsAreAppended();
+    void pasteFromTheContextMenu();
+    void copiedTablePastesBack();
+    void badPasteChangesNothing_data();
+    void badPasteChangesNothing();
+    void pasteStopsAtHundredRows();
+    void reasons_data();
+    void reasons();
+
+private:
+    void add(const QString& length, const QString& type);
+    void pasteIntoTable(const QString& text);
+    void verifyRows(const QList<Row>& rows);
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {});
+    int selectedRow();
+    const FormControls& controls() { return fixture_.controls(); }
+    ui::StringGrid* grid() { return controls().StringGrid1; }
+    WindowFixture fixture_;
+};
+
+void SegmentClipboardTest::init() {
+    fixture_.open();
+    controls().TabSheet->setCurrentWidget(controls().TabSheet2);
+    QApplication::clipboard()->clear();
+}
+
+void SegmentClipboardTest::add(const QString& length, const QString& type) {
+    driver::pick(controls().ComboBox5, type);
+    driver::repaste(controls().Edit2, length);
+    driver::click(controls().Button2);
+}
+
+void SegmentClipboardTest::pasteIntoTable(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    // Back in the window after a box has closed, as the window manager gives it back.
+    grid()->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(grid()->window()));
+    grid()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void SegmentClipboardTest::verifyRows(const QList<Row>& rows) {
+    QCOMPARE(segmentRows(controls()), int(rows.size()));
+    for (int row = 1; row <= rows.size(); ++row) {
+        QCOMPARE(grid()->cell(0, row), QString::number(row));
+        QCOMPARE(grid()->cell(1, row), rows.at(row - 1).length);
+        QCOMPARE(grid()->cell(2, row), rows.at(row - 1).type);
+    }
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L%1=").arg(rows.size() + 1));
+}
+
+void SegmentClipboardTest::clickRow(int row, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex index = grid()->model()->index(row - 1, 1);
+    grid()->scrollTo(index);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
+                      grid()->visualRect(index).center());
+}
+
+int SegmentClipboardTest::selectedRow() {
+    const QModelIndexList rows = grid()->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() + 1 : -static_cast<int>(rows.size());
+}
+
+void SegmentClipboardTest::copiesSelectedRowsOrAll() {
+    add("100", Ex);
+    add("2,5", XX);
+    add("0", Ex);
+    auto* clipboard = QApplication::clipboard();
+
+    // After «Добавить» the new row is selected: the table copies it alone.
+    grid()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), Header + "3\t0\t" + Ex + "\n");
+
+    // Two rows chosen with Ctrl+click, in the table's order whatever the clicks' order.
+    clickRow(3);
+    clickRow(1, Qt::ControlModifier);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), Header + "1\t100\t" + Ex + "\n3\t0\t" + Ex + "\n");
+
+    // None selected (both clicked off again): every row.
+    clickRow(1, Qt::ControlModifier);
+    clickRow(3, Qt::ControlModifier);
+    QCOMPARE(grid()->selectionModel()->selectedRows().size(), 0);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(),
+             Header + "1\t100\t" + Ex + "\n2\t2,5\t" + XX + "\n3\t0\t" + Ex + "\n");
+}
+
+void SegmentClipboardTest::copyFromTheContextMenu() {
+    add("100", Ex);
+    add("7", XX);
+    // Select All takes the table's empty rows too; they are no segments.
+    grid()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    const ContextMenu menu = chooseFromContextMenu(
+        grid()->viewport(), grid()->visualRect(grid()->model()->index(0, 1)).center(),
+        QStringLiteral("Копировать"));
+    QCOMPARE(menu.items,
+             QStringList({QStringLiteral("Копировать"), QStringLiteral("Вставить строки")}));
+    QVERIFY(menu.chosen);
+    QCOMPARE(QApplication::clipboard()->text(), Header + "1\t100\t" + Ex + "\n2\t7\t" + XX + "\n");
+}
+
+void SegmentClipboardTest::pastedRowsAreAppended_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QList<Row>>("pasted");
+
+    // The type list shows XX when the rows are pasted; row 1 was typed in before.
+    QTest::newRow("Calc: a column of lengths, line feed after the last")
+        << "150\n2,5\n"
+        << QList<Row>{{"150", XX}, {"2,5", XX}};
+    QTest::newRow("Calc: length and type")
+        << ("150\t" + Ex + "\n2,5\t" + XX + "\n") << QList<Row>{{"150", Ex}, {"2,5", XX}};
+    QTest::newRow("Excel: CR LF line ends")
+        << ("150\t" + Ex + "\r\n30\t" + XX + "\r\n") << QList<Row>{{"150", Ex}, {"30", XX}};
+    QTest::newRow("Excel: an empty type column after the lengths")
+        << "150\t\r\n30\t\r\n"
+        << QList<Row>{{"150", XX}, {"30", XX}};
+    QTest::newRow("Excel: number, length and an empty type") << "7\t150\t\r\n8\t30\t\r\n"
+                                                             << QList<Row>{{"150", XX}, {"30", XX}};
+    QTest::newRow("Excel: three columns and an empty fourth")
+        << ("7\t150\t" + Ex + "\t\r\n") << QList<Row>{{"150", Ex}};
+    QTest::newRow("as the table copies: header, numbers, types")
+        << (Header + "1\t150\t" + Ex + "\n2\t2,5\t" + XX + "\n")
+        << QList<Row>{{"150", Ex}, {"2,5", XX}};
+    QTest::newRow("one value, no line end") << "42" << QList<Row>{{"42", XX}};
+    QTest::newRow("blank lines at the end") << "42\n\n\t\n" << QList<Row>{{"42", XX}};
+}
+
+void SegmentClipboardTest::pastedRowsAreAppended() {
+    QFETCH(QString, clipboard);
+    QFETCH(QList<Row>, pasted);
+    add("10", Ex);
+    driver::pick(controls().ComboBox5, XX);
+    pasteIntoTable(clipboard);
+    verifyRows(QList<Row>{{"10", Ex}} + pasted);
+    QCOMPARE(selectedRow(), int(pasted.size()) + 1);
+    const QRect last = grid()->visualRect(grid()->model()->index(int(pasted.size()), 0));
+    QVERIFY(grid()->viewport()->rect().intersects(last));
+}
+
+void SegmentClipboardTest::pasteFromTheContextMenu() {
+    QApplication::clipboard()->setText("12\t" + XX + "\r\n");
+    const ContextMenu menu = chooseFromContextMenu(grid()->viewport(), QPoint(20, 20),
+                                                   QStringLiteral("Вставить строки"));
+    QVERIFY(menu.chosen);
+    verifyRows({{"12", XX}});
+    QCOMPARE(selectedRow(), 1);
+}
+
+void SegmentClipboardTest::copiedTablePastesBack() {
+    add("100", Ex);
+    add("2,5", XX);
+    grid()->clearSelection();
+    grid()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    verifyRows({{"100", Ex}, {"2,5", XX}, {"100", Ex}, {"2,5", XX}});
+}
+
+void SegmentClipboardTest::badPasteChangesNothing_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("letters in the third line")
+        << "150\n30\nabc\n"
+        << QStringLiteral("Строка 3 вставляемого текста: «abc» не является допустимым числом.");
+    QTest::newRow("a decimal point under a comma locale")
+        << "1.5\r\n"
+        << QStringLiteral("Строка 1 вставляемого текста: «1.5» не является допустимым числом.");
+    QTest::newRow("an unknown type after good lines")
+        << ("150\t" + XX + "\n30\tЛУМ-7\n")
+        << QStringLiteral("Строка 2 вставляемого текста: тип датчика «ЛУМ-7» не из списка: «") +
+               Ex + "» или «" + XX + "».";
+    QTest::newRow("only the header")
+        << Header << QStringLiteral("В буфере обмена нет строк отрезков.");
+}
+
+void SegmentClipboardTest::badPasteChangesNothing() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, reason);
+    add("10", Ex);
+    fixture_.boxes().expectBox();
+    pasteIntoTable(clipboard);
+    const auto box = fixture_.boxes().takeBox();
+    verifyInputErrorBox(box);
+    QCOMPARE(box->informative, reason);
+    verifyRows({{"10", Ex}});
+    QCOMPARE(grid()->rowCount(), 3);
+    QCOMPARE(selectedRow(), 1);
+}
+
+void SegmentClipboardTest::pasteStopsAtHundredRows() {
+    add("10", Ex);
+    QString many;
+    for (int i = 0; i < 97; ++i) {
+        many += QStringLiteral("%1\r\n").arg(i);
+    }
+    pasteIntoTable(many);
+    QCOMPARE(segmentRows(controls()), 98);
+
+    fixture_.boxes().expectBox();
+    pasteIntoTable("1\r\n2\r\n3\r\n");
+    const auto box = fixture_.boxes().takeBox();
+    verifyInputErrorBox(box);
+    QCOMPARE(box->informative,
+             QStringLiteral("Вставляемых строк: 3, а места в таблице осталось для 2 (в ней не "
+                            "больше 100 отрезков)."));
+    QCOMPARE(segmentRows(controls()), 98);
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L99="));
+
+    pasteIntoTable("1\r\n2\r\n");
+    QCOMPARE(segmentRows(controls()), 100);
+    QCOMPARE(grid()->cell(1, 100), QStringLiteral("2"));
+    QCOMPARE(controls().Label8->text(), QStringLiteral("L101="));
+    QCOMPARE(selectedRow(), 100);
+}
+
+// The reasons on their own, without a window: what a user is told for each kind of
+// bad line.
+void SegmentClipboardTest::reasons_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const QString line2 = QStringLiteral("Строка 2 вставляемого текста: ");
+    QTest::newRow("negative length") << "1\n-5\n" << line2 + "длина «-5» меньше нуля.";
+    QTest::newRow("blank line between rows") << "1\n\n2\n" << line2 + "пустая строка.";
+    QTest::newRow("no length before the type") << ("1\n\t" + XX) << line2 + "нет длины отрезка.";
+    QTest::newRow("type with a trailing space")
+        << ("1\n5\t" + XX + " ")
+        << line2 + "тип датчика «" + XX + " » не из списка: «" + Ex + "» или «" + XX + "».";
+    QTest::newRow("four cells") << ("1\n1\t5\t" + XX + "\tx")
+                                << line2 + "ячеек больше трёх (№, длина, тип датчика).";
+    QTest::newRow("letters where the number stands")
+        << ("1\na\t5\t" + XX) << line2 + "в первой из трёх ячеек «a», а не номер строки.";
+    QTest::newRow("empty clipboard") << "" << QStringLiteral("В буфере обмена нет строк отрезков.");
+}
+
+void SegmentClipboardTest::reasons() {
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    const ui::PasteOutcome outcome =
+        ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100});
+    QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
+    QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
+}
+
+UI_TEST_MAIN(SegmentClipboardTest)
+#include "tst_segment_clipboard.moc"

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""What Windows reads from line-length.exe before and around its start: the manifest
+(Windows 10 and 11, per-monitor DPI awareness version 2 as Qt sets it, the user's own
+code page, no elevation) and the version information Explorer shows, read from the
+program's resource table as Windows reads it.
+  test_exe_resources.py LINE_LENGTH_EXE"""
+
+import pathlib
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+import pe_resources  # noqa: E402
+
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def local(tag):
+    return tag.rsplit("}", 1)[-1]
+
+
+found = pe_resources.resources(sys.argv[1])
+manifests = [blob for (kind, name, _), blob in found.items()
+             if kind == pe_resources.RT_MANIFEST and name == 1]
+if len(manifests) != 1:
+    sys.exit(f"FAIL: {len(manifests)} application manifests (type 24, id 1) in {sys.argv[1]}")
+root = ET.fromstring(manifests[0])
+elements = {}
+for element in root.iter():
+    elements.setdefault(local(element.tag), []).append(element)
+
+supported = [e.get("Id") for e in elements.get("supportedOS", [])]
+check(supported == [WINDOWS_10_AND_11], f"supportedOS {supported}, not only Windows 10/11")
+awareness = [e.text for e in elements.get("dpiAwareness", [])]
+check(awareness == ["PerMonitorV2"], f"dpiAwareness {awareness}, not PerMonitorV2 as Qt sets it")
+check([e.text for e in elements.get("dpiAware", [])] == ["true/pm"],
+      "no per-monitor dpiAware for Windows 10 before 1607")
+# A UTF-8 code page would take the Russian locale from the C run-time (MSVCRT has none
+# for code page 65001): the program reads the user's settings through both.
+check("activeCodePage" not in elements, "the manifest sets an activeCodePage")
+levels = [e.get("level") for e in elements.get("requestedExecutionLevel", [])]
+check(levels == ["asInvoker"], f"requestedExecutionLevel {levels}, not asInvoker")
+identity = elements.get("assemblyIdentity", [None])[0]
+check(identity is not None and identity.get("processorArchitecture") == "amd64",
+      "the assembly identity is not for amd64")
+
+versions = [blob for (kind, _, _), blob in found.items() if kind == pe_resources.RT_VERSION]
+check(len(versions) == 1, f"{len(versions)} version resources")
+strings = pe_resources.version_strings(versions[0]) if versions else {}
+check(strings.get("LegalCopyright", "").startswith("© "),
+      f"LegalCopyright «{strings.get('LegalCopyright')}» has no ©")
+check(strings.get("ProductName") == "Длина линии ЛУМ-7",
+      f"ProductName «{strings.get('ProductName')}»")
+
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Release signing with a throwaway self-signed certificate: the program, the uninstaller
+# the installer puts in place and the installer itself each carry a valid Authenticode
+# signature by that certificate; a certificate without its password file stops the
+# build instead of giving an unsigned installer.
+#   test_signing.sh CMAKE MAKE_INSTALLER_SCRIPT -DNAME=VALUE... (make_installer's own)
+set -euo pipefail
+if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
+    command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run is missing (xvfb)" >&2; exit 1; }
+    LINE_LENGTH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+cmake="$1"
+script="$2"
+shift 2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in openssl osslsigncode; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64)"
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+unset LINE_LENGTH_SIGN_TIMESTAMP
+
+cd "$scratch"
+subject="line-length signing test $$"
+(umask 077 && openssl rand -base64 24 >password)
+openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=$subject" \
+    -keyout key.pem -out cert.pem 2>/dev/null || fail "openssl req"
+openssl pkcs12 -export -inkey key.pem -in cert.pem -out cert.p12 -passout file:password ||
+    fail "openssl pkcs12"
+
+if env -u LINE_LENGTH_SIGN_PASSWORD_FILE LINE_LENGTH_SIGN_PKCS12="$scratch/cert.p12" \
+    "$cmake" "$@" -DSTAGE="$scratch/refused" -DSETUP="$scratch/refused.exe" -P "$script" \
+    >refused.log 2>&1; then
+    fail "a certificate without its password file gave an installer"
+fi
+grep -q "LINE_LENGTH_SIGN_PASSWORD_FILE" refused.log || fail "no word on the missing password: $(cat refused.log)"
+[ ! -e refused.exe ] || fail "an unsigned installer was left behind"
+
+LINE_LENGTH_SIGN_PKCS12="$scratch/cert.p12" LINE_LENGTH_SIGN_PASSWORD_FILE="$scratch/password" \
+    "$cmake" "$@" -DSTAGE="$scratch/stage" -DSETUP="$scratch/setup.exe" -P "$script" \
+    >signed.log 2>&1 || { cat signed.log; fail "the signed build failed"; }
+! grep -qF "$(cat password)" signed.log || fail "the password shows in the build's output"
+
+verify() { # FILE WHAT
+    osslsigncode verify -CAfile cert.pem -in "$1" >verify.log 2>&1 ||
+        { cat verify.log; fail "the $2 has no valid signature"; }
+    grep -q "CN=$subject" verify.log || { cat verify.log; fail "the $2 is not signed by the test certificate"; }
+    echo "signed: the $2 ($(basename "$1"))"
+}
+verify setup.exe installer
+verify stage/line-length.exe program
+
+# The uninstaller exists only as the installer writes it.
+WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+"$wineserver" -w
+# Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
+"$wine" winecfg -v win10 || fail "winecfg -v win10"
+"$wineserver" -w
+"$wine" setup.exe /S '/D=C:\signed' || fail "the silent install failed ($?)"
+"$wineserver" -w
+installed="$WINEPREFIX/drive_c/signed"
+verify "$installed/uninstall.exe" uninstaller
+cmp -s "$installed/line-length.exe" stage/line-length.exe || fail "the installed program is not the signed one"

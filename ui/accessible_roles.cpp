@@ -1,0 +1,37 @@
+#include "ui/accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+constexpr const char* RoleProperty = "lineLengthAccessibleRole";
+
+QAccessibleInterface* widgetInItsRole(const QString& /*className*/, QObject* object) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    const QVariant role = object->property(RoleProperty);
+    if (!role.isValid()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
+}
+
+} // namespace
+
+void presentAs(QWidget* widget, QAccessible::Role role) {
+    // Qt asks its own factories first, so this one is asked only for the classes that
+    // Qt has no interface of its own for.
+    static const bool installed = [] {
+        QAccessible::installFactory(&widgetInItsRole);
+        return true;
+    }();
+    static_cast<void>(installed);
+    widget->setProperty(RoleProperty, static_cast<int>(role));
+}
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+// A result line's announcement: a notification that appears with each answer and carries
+// its text. Screen readers on Linux speak a notification as it is shown (AT-SPI's
+// notification role); on Windows Qt raises UI Automation's notification event for a
+// value change that carries a text. It takes no room and no input.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ui {
+
+class AnswerNotification : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnswerNotification(QLabel* line);
+
+    void announce(const QString& text);
+};
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+// What a calculation report says, page layout aside: the program and the moment, the
+// tab's wiring drawing, the inputs as the user gave them, the answer as the window
+// shows it and, for a chain, a row per segment. Everything is text already in the
+// user's regional format, so that the file says what the screen said.
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace ui {
+
+struct Report {
+    QString program;                          // the program's name and version
+    QString created;                          // the date and time of the report
+    QString title;                            // the tab and what its calculation answers
+    QImage picture;                           // the tab's wiring drawing
+    QList<std::pair<QString, QString>> facts; // a name and its figure, one a line
+    QString answer;                           // exactly the window's result line
+    bool limitBroken = false;
+    QString tableCaption;
+    QStringList tableHeader; // no table when empty
+    QList<QStringList> tableRows;
+};
+
+// A tab's last answer with the inputs it was computed from, as their texts stood.
+struct AnsweredReport {
+    QStringList inputs;
+    Report report;
+};
+
+} // namespace ui

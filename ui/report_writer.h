@@ -1,0 +1,22 @@
+#pragma once
+
+// Writes a report as a PDF file, whole or not at all: the pages go to a temporary file
+// beside the target, which takes the target's name only once everything is written.
+// A failed save leaves the folder as it was, an existing file of that name included.
+
+#include "ui/report.h"
+
+#include <optional>
+
+namespace ui {
+
+// Why a report could not be saved, in the user's words, and the system's own text
+// for whoever looks into it.
+struct ReportWriteFailure {
+    QString message;
+    QString details;
+};
+
+std::optional<ReportWriteFailure> writeReportFile(const Report& report, const QString& path);
+
+} // namespace ui

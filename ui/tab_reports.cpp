@@ -1,0 +1,89 @@
+// What each tab's report says, taken when its answer is shown.
+
+#include "ui/main_window.h"
+#include "ui/string_grid.h"
+#include "ui/wiring_pictures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// The drawings at three times the screen's density: sharp on paper at 120 mm wide.
+constexpr qreal PrintDensity = 3;
+
+QString figure(float value, int decimals) {
+    return QLocale().toString(static_cast<double>(value), 'f', decimals);
+}
+
+// The power unit's voltage with as many decimals as it takes for the rounded figure to
+// stand on the same side of the limit as the verdict: 36.0000229 V is refused, and
+// the report must not say 36,00.
+QString voltsAgainst(float volts, float limit) {
+    for (int decimals = 2; decimals < 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(static_cast<double>(volts) * scale) / scale;
+        if ((shown > limit) == (volts > limit)) {
+            return figure(volts, decimals);
+        }
+    }
+    return figure(volts, 6);
+}
+
+} // namespace
+
+void TForm1::rememberLumpedAnswer(bool limitBroken) {
+    Report report;
+    report.title = QStringLiteral("Максимальная длина кабеля до группы сигнализаторов");
+    report.picture = drawLumpedGroupPicture(PrintDensity);
+    report.facts = {
+        {Label1->text() + QLatin1Char(' ') + Label3->text(), ComboBox1->currentText()},
+        {Label2->text(), ComboBox2->currentText()},
+        {Label5->text(), Edit1->text() + QLatin1Char(' ') + Label6->text()},
+    };
+    report.answer = Label7->text();
+    report.limitBroken = limitBroken;
+    LumpedAnswer_ = AnsweredReport{lumpedInputs(), std::move(report)};
+}
+
+void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
+                                 const calc::ChainVerdict& verdict) {
+    Report report;
+    report.title = QStringLiteral("Проверка линии с цепочкой сигнализаторов");
+    report.picture = drawChainPicture(PrintDensity);
+    report.facts = {
+        {Label10->text(), Edit4->text() + QStringLiteral(" Ом/км")},
+        {QStringLiteral("Отрезков кабеля"), QString::number(chain.size())},
+        {QStringLiteral("Напряжение, которое должен дать блок питания"),
+         QStringLiteral("%1 В (блок питания даёт не более %2 В)")
+             .arg(voltsAgainst(verdict.supplyVoltage, Parameters_.SupplyVoltageMax),
+                  QLocale().toString(static_cast<double>(Parameters_.SupplyVoltageMax)))},
+        {QStringLiteral("Ток блока питания"),
+         QStringLiteral("%1 А (не более %2 А)")
+             .arg(figure(verdict.totalCurrent, 3),
+                  QLocale().toString(static_cast<double>(calc::CurrentMax)))},
+    };
+    report.answer = Label12->text();
+    report.limitBroken = !verdict.acceptable;
+    // Counted from the power unit, as the check, the window's table and the drawing
+    // count; said in words as well, for a reader of the page alone.
+    report.tableCaption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
+                                         "отрезок № 1 начинается у блока питания.");
+    report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
+                          QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
+                          QStringLiteral("Ток в отрезке, А")};
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        report.tableRows.append({QString::number(row), StringGrid1->cell(1, row),
+                                 StringGrid1->cell(2, row), figure(verdict.sensorVoltages[k], 2),
+                                 figure(verdict.segmentCurrents[k], 3)});
+    }
+    ChainAnswer_ = AnsweredReport{chainInputs(), std::move(report)};
+}
+
+} // namespace ui
