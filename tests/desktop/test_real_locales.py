@@ -9,7 +9,6 @@ The same table of cases runs in every locale; only the separators differ."""
 
 import locale
 import sys
-import time
 
 import pyatspi
 
@@ -69,7 +68,13 @@ def read_answer(program, expected):
 
 
 def check_colour(failures, program, line, red, what):
-    time.sleep(0.3)  # the label is painted after its text is set
+    # The label is painted after its text is set: the screen is read until it shows the
+    # colour expected, and what it shows at the deadline is judged.
+    def painted():
+        pixels = program.red_pixels(line)
+        return pixels > 50 if red else pixels == 0
+
+    wait_for(painted, 20)
     pixels = program.red_pixels(line)
     if red:
         failures.check(pixels > 50, "%s: the answer is not drawn in red (%d red pixels)" % (what, pixels))
@@ -143,8 +148,8 @@ def main():
                 failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 5),
                                "%s: row %d was not deleted" % (what, number))
     finally:
-        status = program.close()
-    return failures.summary(cases)
+        program.close(failures)
+    return failures.summary(cases + 1)
 
 
 if __name__ == "__main__":

@@ -17,12 +17,12 @@ move against its page."""
 import shutil
 import subprocess
 import sys
-import time
 
 import pyatspi
-from Xlib import X, Xatom, Xutil, display, error
+from Xlib import X, Xatom, Xutil, display
 
 from desktop_session import TITLE, Failures, Program, wait_for, walk, xdotool
+from x_window import GONE, find_window
 
 POSITION = (308, 116)
 CLIENT = (929, 817)
@@ -73,76 +73,67 @@ def work_area(d):
     return tuple(prop.value[:4]) if prop else None
 
 
-def title_of(d, window):
-    prop = window.get_full_property(d.intern_atom("_NET_WM_NAME"), X.AnyPropertyType)
-    if prop and prop.value:
-        value = prop.value
-        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
-
-
 def framed_window(d):
     """(frame, client) rectangles of the program's window once the manager framed it."""
     root = d.screen().root
     extents = d.intern_atom("_NET_FRAME_EXTENTS")
-
-    def search(window):
-        for child in window.query_tree().children:
-            try:
-                if title_of(d, child) == TITLE:
-                    return child
-                found = search(child)
-                if found is not None:
-                    return found
-            except error.BadWindow:
-                continue
+    client = find_window(d, title=TITLE)
+    if client is None:
         return None
-
-    client = search(root)
-    if client is None or client.get_attributes().map_state != X.IsViewable:
-        return None
-    if client.get_full_property(extents, X.AnyPropertyType) is None:
-        return None
-    top = client
-    while top.query_tree().parent != root:
-        top = top.query_tree().parent
-    frame = top.get_geometry()
-    inner = client.get_geometry()
-    origin = client.translate_coords(root, 0, 0)
+    try:
+        if client.get_full_property(extents, X.AnyPropertyType) is None:
+            return None
+        top = client
+        while top.query_tree().parent != root:
+            top = top.query_tree().parent
+        frame = top.get_geometry()
+        inner = client.get_geometry()
+        origin = client.translate_coords(root, 0, 0)
+    except GONE:
+        return None  # reframed meanwhile: the next look finds the new frame
     return ((frame.x, frame.y, frame.width, frame.height),
             (-origin.x, -origin.y, inner.width, inner.height))
 
 
-def settled_frame(d):
-    """The frame once it has stopped moving: the program fits itself to the real frame."""
-    last = None
-    for _ in range(20):
-        now = wait_for(lambda: framed_window(d))
-        if now is not None and now == last:
-            return now
-        last = now
-        time.sleep(0.25)
-    return last
+def settled_frame(d, area):
+    """The frame once it is where it belongs: the program fits itself to the real frame
+    after the manager framed it, so the first frames seen may still move. What it shows
+    at the deadline is judged."""
+    last = [None]
+
+    def placed():
+        last[0] = framed_window(d) or last[0]
+        return last[0] is not None and not frame_problems(*last[0], area)
+
+    wait_for(placed, 30)
+    return last[0]
 
 
-def check_frame(frame, client, area):
+def frame_problems(frame, client, area):
     fx, fy, fw, fh = frame
     ax, ay, aw, ah = area
-    print("frame", frame, "client", client, "available area", area)
-    check(ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah,
-          "the frame %r does not lie within the available area %r" % (frame, area))
+    problems = []
+    if not (ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah):
+        problems.append("the frame %r does not lie within the available area %r" % (frame, area))
     # The frame the window manager puts round the designed client area.
     wide = CLIENT[0] + (fw - client[2])
     tall = CLIENT[1] + (fh - client[3])
     for axis, name, start, length, designed, area_start, area_length in (
             (0, "width", fx, fw, wide, ax, aw), (1, "height", fy, fh, tall, ay, ah)):
         if POSITION[axis] + designed <= area_start + area_length and POSITION[axis] >= area_start:
-            check(start == POSITION[axis] and client[2 + axis] == CLIENT[axis],
-                  "there is room for the designed %s, yet the frame is at %d and the client "
-                  "area %d long" % (name, start, client[2 + axis]))
-        else:
-            check(length == min(designed, area_length),
-                  "the frame is %d long in %s where the area gives %d" % (length, name, area_length))
+            if not (start == POSITION[axis] and client[2 + axis] == CLIENT[axis]):
+                problems.append("there is room for the designed %s, yet the frame is at %d and the "
+                                "client area %d long" % (name, start, client[2 + axis]))
+        elif length != min(designed, area_length):
+            problems.append("the frame is %d long in %s where the area gives %d"
+                            % (length, name, area_length))
+    return problems
+
+
+def check_frame(frame, client, area):
+    print("frame", frame, "client", client, "available area", area)
+    for problem in frame_problems(frame, client, area):
+        check(False, problem)
 
 
 # --- The accessibility bus: controls, scroll bars ---------------------------------
@@ -201,7 +192,8 @@ class Window:
         """The mouse wheel on each scroll bar, as far as it goes."""
         for bar in self.shown_bars():
             x, y, w, h = extents(bar)
-            xdotool("mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.3",
+            # The wheel turns what is under the pointer once the pointer is there.
+            xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2),
                     "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue
@@ -250,7 +242,7 @@ def main():
 
     program = Program(program_path)
     try:
-        placed = settled_frame(d)
+        placed = settled_frame(d, area)
         if not check(placed is not None, "the window was not shown and framed"):
             return 1
         frame, client = placed
@@ -268,8 +260,9 @@ def main():
                   "a click did not open the page %r" % tab.name)
             check_controls_reachable(window, screen, tab.name)
     finally:
-        program.close()
+        program.close(failures)
         manager.terminate()
+        manager.wait(60)
     return failures.summary(1)
 
 

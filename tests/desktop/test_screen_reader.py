@@ -54,8 +54,8 @@ def main():
         print("result line:", repr(line))
         failures.check(line == expected, "the result line reads %r, not %r" % (line, expected))
     finally:
-        program.close()
-    return failures.summary(1)
+        program.close(failures)
+    return failures.summary(2)
 
 
 if __name__ == "__main__":
