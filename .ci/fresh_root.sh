@@ -19,7 +19,7 @@ if ! command -v mmdebstrap >/dev/null 2>&1; then
     say "changing the machine: apt-get install mmdebstrap"
     apt-get -o DPkg::Lock::Timeout=600 update -qq
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        --no-install-recommends mmdebstrap
+        --no-install-recommends mmdebstrap >/dev/null
 fi
 
 root="$(mktemp -d "${TMPDIR:-/var/tmp}/line-length-root.XXXXXX")"
@@ -84,11 +84,6 @@ background() {
     return "$status"
 }
 
-# Runs a command in the root as root, in a clean environment (a newcomer's root shell,
-# with CI's setting and the machine's proxy).
-in_root() {
-    chroot "$root" /usr/bin/env -i "${environment[@]}" "$@"
-}
 
 # The machine's own binary sources for the suite, as apt reads them: one-line lines into
 # LIST, deb822 paragraphs into SOURCES. Source lines and other distributions' archives
@@ -128,6 +123,9 @@ done
 environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
     TERM="${TERM:-dumb}" LANG=C.UTF-8 "${proxies[@]}")
 if [ -n "${CI:-}" ]; then environment+=(CI="$CI"); fi
+# A command in the root as root, in a clean environment: a newcomer's root shell, with
+# CI's setting and the machine's proxy.
+in_root=(chroot "$root" /usr/bin/env -i "${environment[@]}")
 
 machine_sources "$root.list" "$root.sources"
 mirrors=()
@@ -168,7 +166,7 @@ say "cloned $(git -C "$root/src" log -1 --format='%h %s')"
 # The virtual display for `./dev run` and the tool that sees its window: what a desktop
 # gives, not what ./dev installs.
 start=$SECONDS
-background in_root sh -c 'apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+background "${in_root[@]}" sh -c 'apt-get -o DPkg::Lock::Timeout=600 update -qq &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         xvfb xauth xdotool >/dev/null' || fail "installing the virtual display"
 say "virtual display installed in $((SECONDS - start)) s"
@@ -178,14 +176,12 @@ say "virtual display installed in $((SECONDS - start)) s"
 start=$SECONDS
 say "./dev run"
 display=:1000
-setsid chroot "$root" /usr/bin/env -i "${environment[@]}" \
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+setsid "${in_root[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-setsid chroot "$root" /usr/bin/env -i "${environment[@]}" DISPLAY="$display" \
-    sh -c 'cd /src && exec ./dev run' &
+setsid "${in_root[@]}" DISPLAY="$display" sh -c 'cd /src && exec ./dev run' &
 job=$!
 deadline=$((SECONDS + 1800))
-until in_root env DISPLAY="$display" xdotool search --onlyvisible --class '^line-length$' >/dev/null 2>&1; do
+until "${in_root[@]}" DISPLAY="$display" xdotool search --onlyvisible --class '^line-length$' >/dev/null 2>&1; do
     kill -0 "$job" 2>/dev/null || { wait "$job"; fail "./dev run ended ($?) before its window was shown"; }
     [ "$SECONDS" -lt "$deadline" ] || fail "./dev run showed no window within 30 min"
     sleep 0.5
@@ -202,5 +198,5 @@ wait "$server" || true
 
 start=$SECONDS
 say "./dev test"
-background in_root sh -c 'cd /src && exec ./dev test' || fail "./dev test"
+background "${in_root[@]}" sh -c 'cd /src && exec ./dev test' || fail "./dev test"
 say "./dev test passed in $((SECONDS - start)) s"

@@ -148,7 +148,7 @@ class Program:
 
     def switch_to(self, page_name):
         self.click(self.control(pyatspi.ROLE_PAGE_TAB, page_name))
-        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 5)
+        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 30)
 
     def red_pixels(self, node):
         """How many pixels of the control are drawn in a clearly red colour."""

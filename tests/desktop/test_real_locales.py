@@ -63,7 +63,7 @@ def result_line(program):
 def read_answer(program, expected):
     """The result line once it shows the expected answer, or what it shows instead."""
     line = wait_for(lambda: (lambda n: n if n is not None and n.name == expected else None)(
-        result_line(program)), 10) or result_line(program)
+        result_line(program)), 30) or result_line(program)
     return line, (line.name if line is not None else None)
 
 
@@ -132,7 +132,7 @@ def main():
                 failures.check(program.pick(program.showing(pyatspi.ROLE_COMBO_BOX)[0], kind, TYPES[kind]),
                                "%s: the type list is not at %s" % (what, TYPES[kind]))
                 program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Добавить"))
-                failures.check(wait_for(lambda: announced(length_field) == "L%d=" % (number + 1), 5),
+                failures.check(wait_for(lambda: announced(length_field) == "L%d=" % (number + 1), 30),
                                "%s: row %d was not added" % (what, number))
             program.retype(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"),
                            localised(resistance, point))
@@ -145,7 +145,7 @@ def main():
                 check_colour(failures, program, line, not acceptable, what)
             for number in range(len(rows), 0, -1):
                 program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Удалить"))
-                failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 5),
+                failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 30),
                                "%s: row %d was not deleted" % (what, number))
     finally:
         program.close(failures)

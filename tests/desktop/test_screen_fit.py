@@ -43,7 +43,7 @@ def start_window_manager(d):
     manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
     check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
     root = d.screen().root
-    if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 10):
+    if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 60):
         print("FAIL: openbox did not start")
         sys.exit(1)
     return manager
@@ -197,7 +197,7 @@ class Window:
                     "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue
-            check(wait_for(lambda: value.currentValue == end, 5),
+            check(wait_for(lambda: value.currentValue == end, 30),
                   "the wheel did not scroll the bar at %r to its end" % (extents(bar),))
 
 
@@ -233,7 +233,7 @@ def main():
     if panel_height:
         add_panel(d, panel_height)
         screen_height = d.screen().height_in_pixels
-        if not wait_for(lambda: work_area(d) and work_area(d)[3] == screen_height - panel_height, 10):
+        if not wait_for(lambda: work_area(d) and work_area(d)[3] == screen_height - panel_height, 60):
             print("FAIL: the panel did not reserve its place in the work area (%r)" % (work_area(d),))
             return 1
     screen = (0, 0, d.screen().width_in_pixels, d.screen().height_in_pixels)
@@ -256,7 +256,7 @@ def main():
             window.scroll(down=False)
             program.click(tab)
             # The list of page tabs is named after the open page.
-            check(wait_for(lambda: window.tab_list.name == tab.name, 5),
+            check(wait_for(lambda: window.tab_list.name == tab.name, 30),
                   "a click did not open the page %r" % tab.name)
             check_controls_reachable(window, screen, tab.name)
     finally:

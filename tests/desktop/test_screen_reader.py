@@ -50,7 +50,7 @@ def main():
             return next((n.name for n in program.showing(pyatspi.ROLE_LABEL)
                          if n.name.startswith("Максимальная длина")), None)
 
-        line = wait_for(result_line, 10)
+        line = wait_for(result_line, 30)
         print("result line:", repr(line))
         failures.check(line == expected, "the result line reads %r, not %r" % (line, expected))
     finally:

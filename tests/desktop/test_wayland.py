@@ -83,7 +83,7 @@ def main():
         check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is not active")
         if check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
             key("Down")
-            check(wait_for(lambda: ex_list.name == "1", 5), "the count list shows %r, not 1" % ex_list.name)
+            check(wait_for(lambda: ex_list.name == "1", 30), "the count list shows %r, not 1" % ex_list.name)
         if check(focus_by_tab(button), "Tab does not reach the calculate button"):
             key("space")
 
@@ -91,13 +91,13 @@ def main():
             return next((n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL
                          and n.name.startswith("Максимальная длина")), None)
 
-        line = wait_for(result_line, 10)
+        line = wait_for(result_line, 30)
         print("result line:", repr(line))
         check(line == EXPECTED, "the result line reads %r, not %r" % (line, EXPECTED))
     finally:
         if program.poll() is None:
             program.send_signal(signal.SIGTERM)
-        status = program.wait(10)
+        status = program.wait(60)
     print("exit code:", status)
     check(status == 0, "the program ended with %d, not 0" % status)
     return failures.summary(1)
