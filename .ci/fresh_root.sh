@@ -157,8 +157,7 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 # X's abstract sockets are in the machine's network namespace, which the root shares:
 # display numbers below 1000 are left to the machine's own virtual displays, and the
-# root's start above them. Their locks name a process that is always alive (init), so
-# that xvfb-run -a and Xvfb alike count up past them.
+# root's start above them: xvfb-run -a counts up from 99 past the locks it finds.
 for n in $(seq 0 999); do printf '%10d\n' 1 >"$root/tmp/.X$n-lock"; done
 
 git clone --quiet "$checkout" "$root/src"
@@ -176,17 +175,20 @@ say "virtual display installed in $((SECONDS - start)) s"
 # of the session (SIGTERM) must close it with exit code 0.
 start=$SECONDS
 say "./dev run"
-# The server says its display once it takes connections.
-setsid "${in_root[@]}" sh -c 'exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>/tmp/display-number' >"$root/tmp/xvfb.log" 2>&1 &
+# A display number above the machine's, free in the shared abstract namespace; the
+# server takes connections once its socket is there.
+number=1000
+while grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; do number=$((number + 1)); done
+display=":$number"
+setsid "${in_root[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp \
+    >"$root/tmp/xvfb.log" 2>&1 &
 server=$!
 deadline=$((SECONDS + 120))
-until [ -s "$root/tmp/display-number" ]; do
+until [ -S "$root/tmp/.X11-unix/X$number" ]; do
     kill -0 "$server" 2>/dev/null || { cat "$root/tmp/xvfb.log"; fail "Xvfb did not start"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display within 2 min"
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb made no socket within 2 min"
     sleep 0.2
 done
-display=":$(cat "$root/tmp/display-number")"
 say "virtual display $display"
 setsid "${in_root[@]}" DISPLAY="$display" sh -c 'cd /src && exec ./dev run' &
 job=$!

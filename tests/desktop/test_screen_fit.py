@@ -14,9 +14,11 @@ control of both pages is, scrolls the window's scroll bars with the mouse wheel,
 requires each control to be wholly in view at one end of the scrolling, and never to
 move against its page."""
 
+import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 import pyatspi
 from Xlib import X, Xatom, Xutil, display
@@ -39,11 +41,16 @@ def need(tool):
 
 # --- X: the window manager, a panel, the frame --------------------------------------
 
-def start_window_manager(d):
-    manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+def start_window_manager(d, scratch):
+    """Openbox, once it has started: it runs its start-up command when it manages the
+    screen, which is later than it first names itself on the root window."""
+    started = os.path.join(scratch, "openbox-started")
+    manager = subprocess.Popen(["openbox", "--startup", "touch " + started],
+                               stderr=subprocess.DEVNULL)
     check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
     root = d.screen().root
-    if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 60):
+    if not wait_for(lambda: os.path.exists(started)
+                    and root.get_full_property(check_atom, X.AnyPropertyType), 60):
         print("FAIL: openbox did not start")
         sys.exit(1)
     return manager
@@ -229,7 +236,8 @@ def main():
     program_path = sys.argv[1]
     panel_height = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     d = display.Display()
-    manager = start_window_manager(d)
+    scratch = tempfile.mkdtemp()
+    manager = start_window_manager(d, scratch)
     if panel_height:
         add_panel(d, panel_height)
         screen_height = d.screen().height_in_pixels
@@ -263,6 +271,7 @@ def main():
         program.close(failures)
         manager.terminate()
         manager.wait(60)
+        shutil.rmtree(scratch, ignore_errors=True)
     return failures.summary(1)
 
 
