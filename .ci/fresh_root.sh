@@ -54,8 +54,7 @@ cleanup() {
     fi
     rm -f "$root.list" "$root.sources"
     rm -rf --one-file-system "$root"
-    [ ! -e "$root" ] || say "could not remove $root"
-    [ "$status" -eq 0 ] && say "root removed"
+    if [ -e "$root" ]; then say "could not remove $root"; else say "root removed"; fi
     exit "$status"
 }
 # The processes whose root directory is the root: all that chroot started there.
