@@ -156,8 +156,10 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 # X's abstract sockets are in the machine's network namespace, which the root shares:
 # display numbers below 1000 are left to the machine's own virtual displays, and the
-# root's start above them: xvfb-run -a counts up from 99 past the locks it finds.
-for n in $(seq 0 999); do printf '%10d\n' 1 >"$root/tmp/.X$n-lock"; done
+# root's start above them, at a base of this run's own so that two roots made at once
+# keep apart. xvfb-run -a counts up from 99 past the locks it finds.
+base=$((1000 + $$ % 64 * 100))
+for ((n = 0; n < base; n++)); do printf '%10d\n' 1 >"$root/tmp/.X$n-lock"; done
 
 git clone --quiet "$checkout" "$root/src"
 say "cloned $(git -C "$root/src" log -1 --format='%h %s')"
@@ -176,7 +178,7 @@ start=$SECONDS
 say "./dev run"
 # A display number above the machine's, free in the shared abstract namespace; the
 # server takes connections once its socket is there.
-number=1000
+number=$base
 while grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; do number=$((number + 1)); done
 display=":$number"
 setsid "${in_root[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp \
