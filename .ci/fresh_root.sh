@@ -36,7 +36,13 @@ cleanup() {
     trap - EXIT INT TERM
     set +e
     # The step running in the background, with everything it started.
-    if [ -n "$job" ]; then kill -TERM -- "-$job" 2>/dev/null; fi
+    # (mmdebstrap runs outside the root and undoes its own mounts on the way out.)
+    if [ -n "$job" ]; then
+        kill -TERM -- "-$job" 2>/dev/null
+        local deadline=$((SECONDS + 30))
+        while kill -0 "$job" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+        kill -KILL -- "-$job" 2>/dev/null
+    fi
     # Whatever still runs inside the root (a display server, a daemon a package started).
     local signal
     for signal in TERM KILL; do
