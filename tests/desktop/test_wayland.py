@@ -69,22 +69,30 @@ def main():
         def key(name):
             subprocess.run(["xdotool", "key", name], check=True, env=seat)
 
+        def focused():
+            return next((n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
         def focus_by_tab(node):
+            """Tab, each time once the focus has moved on from where the last one left it."""
             for _ in range(12):
-                if wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 0.5):
+                now = focused()
+                if now == node:
                     return True
                 key("Tab")
-            return False
+                if not wait_for(lambda: focused() not in (None, now), 30):
+                    return False
+            return focused() == node
 
         # The compositor's window on the X display takes the keyboard, and gives it to
         # the program's window, which it has activated.
         subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
                        check=True, env=seat)
-        check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is not active")
-        if check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
+        active = wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), 60)
+        check(active, "the window is not active")
+        if active and check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
             key("Down")
             check(wait_for(lambda: ex_list.name == "1", 30), "the count list shows %r, not 1" % ex_list.name)
-        if check(focus_by_tab(button), "Tab does not reach the calculate button"):
+        if active and check(focus_by_tab(button), "Tab does not reach the calculate button"):
             key("space")
 
         def result_line():
