@@ -84,10 +84,20 @@ def main():
             return focused() == node
 
         # The compositor's window on the X display takes the keyboard, and gives it to
-        # the program's window, which it has activated.
+        # the program's window, which it has activated. A window mapped while the
+        # compositor's shell is still starting may be left inactive; a user then
+        # switches to it (Super+Tab), and so does the test, once, if it has to.
         subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
                        check=True, env=seat)
-        active = wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), 60)
+
+        def is_active():
+            return frame.getState().contains(pyatspi.STATE_ACTIVE)
+
+        active = wait_for(is_active, 15)
+        if not active:
+            print("the window is not active after 15 s; switching to it with Super+Tab", flush=True)
+            key("super+Tab")
+            active = wait_for(is_active, 45)
         check(active, "the window is not active")
         if active and check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
             key("Down")
