@@ -85,9 +85,10 @@ class Program:
                 return app
         return None
 
-    def close(self, failures):
+    def close(self, failures=None):
         """Ends the program as a desktop session ends (SIGTERM), which it must answer
-        by closing its window with exit code 0."""
+        by closing its window with exit code 0: with `failures`, a test's record, any
+        other end is recorded there. Returns the exit code."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
         try:
@@ -95,10 +96,12 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             status = self.process.wait()
-            failures.check(False, "the program did not end within 60 s of SIGTERM")
+            if failures is not None:
+                failures.check(False, "the program did not end within 60 s of SIGTERM")
             return status
         print("exit code:", status, flush=True)
-        failures.check(status == 0, "the program ended with %d, not 0" % status)
+        if failures is not None:
+            failures.check(status == 0, "the program ended with %d, not 0" % status)
         return status
 
     def showing(self, role):
