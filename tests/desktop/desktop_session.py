@@ -3,26 +3,24 @@ the accessibility bus, driven with the mouse and keyboard (xdotool) and read bac
 through what the bus and the screen show.
 
 Run the scripts that use it on a virtual display with a private D-Bus session:
-    xvfb-run -a dbus-run-session -- python3 SCRIPT ..."""
+    xvfb-run -a dbus-run-session -- python3 SCRIPT ...
+
+Nothing here waits for a fixed time: each step waits, with a generous deadline for a
+loaded machine, for the state it leads to (a window mapped, a popup shown or gone, a
+text on the bus)."""
 
 import os
+import signal
 import subprocess
-import time
 
 import pyatspi
 from Xlib import X, display
 
+from x_window import popup_shown, wait_for
+
+__all__ = ["TITLE", "Failures", "Program", "announced", "wait_for", "walk", "xdotool"]
+
 TITLE = "Программа для расчета длинны линии для ЛУМ-7"
-
-
-def wait_for(what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def walk(node):
@@ -87,9 +85,24 @@ class Program:
                 return app
         return None
 
-    def close(self):
-        self.process.terminate()
-        return self.process.wait(10)
+    def close(self, failures=None):
+        """Ends the program as a desktop session ends (SIGTERM), which it must answer
+        by closing its window with exit code 0: with `failures`, a test's record, any
+        other end is recorded there. Returns the exit code."""
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+        try:
+            status = self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            status = self.process.wait()
+            if failures is not None:
+                failures.check(False, "the program did not end within 60 s of SIGTERM")
+            return status
+        print("exit code:", status, flush=True)
+        if failures is not None:
+            failures.check(status == 0, "the program ended with %d, not 0" % status)
+        return status
 
     def showing(self, role):
         """The controls of a role on the page in view, in the order of the window."""
@@ -118,18 +131,19 @@ class Program:
         """Opens the list with the mouse, steps to the index-th item with the keyboard
         and waits until the list shows the item and its popup has gone."""
         self.click(combo)
-        time.sleep(0.3)
+        if not wait_for(lambda: popup_shown(self.display), 20):
+            return False
         xdotool("key", "Home", *(["Down"] * index), "Return")
-        shown = wait_for(lambda: combo.name == item, 5)
-        time.sleep(0.2)
-        return shown
+        shown = wait_for(lambda: combo.name == item, 20)
+        return wait_for(lambda: popup_shown(self.display) is None, 20) and shown
 
     def retype(self, field, text):
-        """Clicks into the field, empties it with backspaces and types the text."""
+        """Clicks into the field, selects all of its text and types the new text over it."""
         self.click(field)
-        xdotool("key", "End", *(["BackSpace"] * 16))
+        wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 20)
+        xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "20", text)
-        wait_for(lambda: field.queryText().getText(0, -1) == text, 5)
+        wait_for(lambda: field.queryText().getText(0, -1) == text, 20)
         return field.queryText().getText(0, -1)
 
     def press(self, button):
@@ -137,7 +151,7 @@ class Program:
 
     def switch_to(self, page_name):
         self.click(self.control(pyatspi.ROLE_PAGE_TAB, page_name))
-        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 5)
+        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 30)
 
     def red_pixels(self, node):
         """How many pixels of the control are drawn in a clearly red colour."""

@@ -14,7 +14,7 @@ for entry in "1024x768|0" "1366x768|0" "1366x768|40" "1280x1024|0"; do
     echo "== $screen screen, panel $panel px"
     "$here/run_on_desktop.sh" --screen "$screen" test_screen_fit.py "$1" "$panel" >"$log" 2>&1
     status=$?
-    grep -v -e '^Openbox-Message' -e '^dbus-daemon' -e '^SpiRegistry' "$log"
+    grep -av -e '^Openbox-Message' -e '^dbus-daemon' -e '^SpiRegistry' "$log"
     [ "$status" -eq 0 ] || failed=$((failed + 1))
 done
 echo "$((4 - failed)) passed, $failed failed"

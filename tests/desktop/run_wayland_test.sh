@@ -31,4 +31,5 @@ XDG_RUNTIME_DIR="$runtime" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         dbus-run-session -- "$1" "$2" "$3" 2>&1 | grep -v -e "^dbus-daemon" -e "^SpiRegistry"
     status=${PIPESTATUS[0]}
     kill "$compositor"; wait "$compositor"
+    if [ "$status" -ne 0 ]; then echo "weston log:"; sed "s/^/    /" "$XDG_RUNTIME_DIR/weston.log"; fi
     exit "$status"' _ "$python" "$here/test_wayland.py" "$1"

@@ -9,7 +9,6 @@ The same table of cases runs in every locale; only the separators differ."""
 
 import locale
 import sys
-import time
 
 import pyatspi
 
@@ -84,12 +83,18 @@ def result_line(program):
 def read_answer(program, expected):
     """The result line once it shows the expected answer, or what it shows instead."""
     line = wait_for(lambda: (lambda n: n if n is not None and n.name == expected else None)(
-        result_line(program)), 10) or result_line(program)
+        result_line(program)), 30) or result_line(program)
     return line, (line.name if line is not None else None)
 
 
 def check_colour(failures, program, line, red, what):
-    time.sleep(0.3)  # the label is painted after its text is set
+    # The label is painted after its text is set: the screen is read until it shows the
+    # colour expected, and what it shows at the deadline is judged.
+    def painted():
+        pixels = program.red_pixels(line)
+        return pixels > 50 if red else pixels == 0
+
+    wait_for(painted, 20)
     pixels = program.red_pixels(line)
     if red:
         failures.check(pixels > 50, "%s: the answer is not drawn in red (%d red pixels)" % (what, pixels))
@@ -147,7 +152,7 @@ def main():
                 failures.check(program.pick(program.showing(pyatspi.ROLE_COMBO_BOX)[0], kind, TYPES[kind]),
                                "%s: the type list is not at %s" % (what, TYPES[kind]))
                 program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Добавить"))
-                failures.check(wait_for(lambda: announced(length_field) == "L%d=" % (number + 1), 5),
+                failures.check(wait_for(lambda: announced(length_field) == "L%d=" % (number + 1), 30),
                                "%s: row %d was not added" % (what, number))
             program.retype(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"),
                            localised(resistance, point))
@@ -160,11 +165,11 @@ def main():
                 check_colour(failures, program, line, not acceptable, what)
             for number in range(len(rows), 0, -1):
                 program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Удалить"))
-                failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 5),
+                failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 30),
                                "%s: row %d was not deleted" % (what, number))
     finally:
-        status = program.close()
-    return failures.summary(cases)
+        program.close(failures)
+    return failures.summary(cases + 1)
 
 
 if __name__ == "__main__":

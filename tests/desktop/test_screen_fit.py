@@ -15,15 +15,17 @@ control of both pages is, scrolls the window's scroll bars with the mouse wheel,
 requires each control to be wholly in view at one end of the scrolling, and never to
 move against its page."""
 
+import os
 import shutil
 import subprocess
 import sys
-import time
+import tempfile
 
 import pyatspi
-from Xlib import X, Xatom, Xutil, display, error
+from Xlib import X, Xatom, Xutil, display
 
 from desktop_session import TITLE, Failures, Program, wait_for, walk, xdotool
+from x_window import GONE, find_window
 
 POSITION = (308, 116)
 CLIENT = (929, 817)
@@ -40,11 +42,16 @@ def need(tool):
 
 # --- X: the window manager, a panel, the frame --------------------------------------
 
-def start_window_manager(d):
-    manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+def start_window_manager(d, scratch):
+    """Openbox, once it has started: it runs its start-up command when it manages the
+    screen, which is later than it first names itself on the root window."""
+    started = os.path.join(scratch, "openbox-started")
+    manager = subprocess.Popen(["openbox", "--startup", "touch " + started],
+                               stderr=subprocess.DEVNULL)
     check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
     root = d.screen().root
-    if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 10):
+    if not wait_for(lambda: os.path.exists(started)
+                    and root.get_full_property(check_atom, X.AnyPropertyType), 60):
         print("FAIL: openbox did not start")
         sys.exit(1)
     return manager
@@ -74,72 +81,61 @@ def work_area(d):
     return tuple(prop.value[:4]) if prop else None
 
 
-def title_of(d, window):
-    prop = window.get_full_property(d.intern_atom("_NET_WM_NAME"), X.AnyPropertyType)
-    if prop and prop.value:
-        value = prop.value
-        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
-
-
 def framed_window(d):
     """(frame, client) rectangles of the program's window once the manager framed it."""
     root = d.screen().root
     extents = d.intern_atom("_NET_FRAME_EXTENTS")
-
-    def search(window):
-        for child in window.query_tree().children:
-            try:
-                if title_of(d, child) == TITLE:
-                    return child
-                found = search(child)
-                if found is not None:
-                    return found
-            except error.BadWindow:
-                continue
+    client = find_window(d, title=TITLE)
+    if client is None:
         return None
-
-    client = search(root)
-    if client is None or client.get_attributes().map_state != X.IsViewable:
-        return None
-    if client.get_full_property(extents, X.AnyPropertyType) is None:
-        return None
-    top = client
-    while top.query_tree().parent != root:
-        top = top.query_tree().parent
-    frame = top.get_geometry()
-    inner = client.get_geometry()
-    origin = client.translate_coords(root, 0, 0)
+    try:
+        if client.get_full_property(extents, X.AnyPropertyType) is None:
+            return None
+        top = client
+        while top.query_tree().parent != root:
+            top = top.query_tree().parent
+        frame = top.get_geometry()
+        inner = client.get_geometry()
+        origin = client.translate_coords(root, 0, 0)
+    except GONE:
+        return None  # reframed meanwhile: the next look finds the new frame
     return ((frame.x, frame.y, frame.width, frame.height),
             (-origin.x, -origin.y, inner.width, inner.height))
 
 
-def settled_frame(d):
-    """The frame once it has stopped moving: the program fits itself to the real frame."""
-    last = None
-    for _ in range(20):
-        now = wait_for(lambda: framed_window(d))
-        if now is not None and now == last:
-            return now
-        last = now
-        time.sleep(0.25)
-    return last
+def settled_frame(d, area):
+    """The frame once it is where it belongs: the program fits itself to the real frame
+    after the manager framed it, so the first frames seen may still move. What it shows
+    at the deadline is judged."""
+    last = [None]
+
+    def placed():
+        last[0] = framed_window(d) or last[0]
+        return last[0] is not None and not frame_problems(*last[0], area)
+
+    wait_for(placed, 30)
+    return last[0]
 
 
-def check_frame(frame, client, area, bars):
-    """`bars`: the extents of the window's scroll bars in view."""
+# The widest a scroll bar is drawn in; while the bars are not yet known, a frame that
+# grew by up to this much along one axis is taken as placed.
+MAX_BAR = 24
+
+
+def frame_problems(frame, client, area, bars=None):
+    """`bars`: the extents of the window's scroll bars in view, or None while unknown."""
     fx, fy, fw, fh = frame
     ax, ay, aw, ah = area
-    print("frame", frame, "client", client, "available area", area, "scroll bars", bars)
-    check(ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah,
-          "the frame %r does not lie within the available area %r" % (frame, area))
+    problems = []
+    if not (ax <= fx and ay <= fy and fx + fw <= ax + aw and fy + fh <= ay + ah):
+        problems.append("the frame %r does not lie within the available area %r" % (frame, area))
     # The frame the window manager puts round the designed client area.
     designed = (CLIENT[0] + (fw - client[2]), CLIENT[1] + (fh - client[3]))
     cut = (designed[0] > aw, designed[1] > ah)
     # The thickness of the bar that scrolls each axis: a vertical bar's width scrolls
     # the height, a horizontal one's height the width.
     thickness = [0, 0]
-    for x, y, w, h in bars:
+    for x, y, w, h in bars or ():
         if h > w:
             thickness[1] = w
         else:
@@ -150,25 +146,37 @@ def check_frame(frame, client, area, bars):
         # Cut along the other axis only, the window grows along this one by the bar
         # that scrolls the other, where the area has room for it.
         other = 1 - axis
-        extra = thickness[other] if cut[other] and not cut[axis] else 0
+        grows = cut[other] and not cut[axis]
+        if bars is None:
+            extra = client[2 + axis] - CLIENT[axis] if grows else 0
+            if not 0 <= extra <= MAX_BAR:
+                extra = 0
+        else:
+            extra = thickness[other] if grows else 0
         if designed[axis] + extra > area_length:
             extra = 0
         grown[axis] = extra > 0
         wanted = designed[axis] + extra
         if POSITION[axis] + wanted <= area_start + area_length and POSITION[axis] >= area_start:
-            check(start == POSITION[axis] and client[2 + axis] == CLIENT[axis] + extra,
-                  "there is room for the designed %s and %d pixels of scroll bar, yet the frame "
-                  "is at %d and the client area %d long" % (name, extra, start, client[2 + axis]))
-        else:
-            check(length == min(wanted, area_length),
-                  "the frame is %d long in %s where the area gives %d" % (length, name, area_length))
-    if cut[0] != cut[1]:
+            if not (start == POSITION[axis] and client[2 + axis] == CLIENT[axis] + extra):
+                problems.append("there is room for the designed %s and %d pixels of scroll bar, "
+                                "yet the frame is at %d and the client area %d long"
+                                % (name, extra, start, client[2 + axis]))
+        elif length != min(wanted, area_length):
+            problems.append("the frame is %d long in %s where the area gives %d"
+                            % (length, name, area_length))
+    if bars is not None and cut[0] != cut[1] and not (len(bars) == 1 and any(grown)):
         # One direction is short and the window grew in the other: one bar scrolls it.
-        check(len(bars) == 1 and any(grown),
-              "the window is short in one direction only, yet shows %d scroll bars" % len(bars))
+        problems.append("the window is short in one direction only, yet shows %d scroll bars"
+                        % len(bars))
+    return problems
 
 
-# --- The accessibility bus: controls, scroll bars ---------------------------------
+def check_frame(frame, client, area, bars):
+    print("frame", frame, "client", client, "available area", area, "scroll bars", bars)
+    for problem in frame_problems(frame, client, area, bars):
+        check(False, problem)
+
 
 def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -224,11 +232,12 @@ class Window:
         """The mouse wheel on each scroll bar, as far as it goes."""
         for bar in self.shown_bars():
             x, y, w, h = extents(bar)
-            xdotool("mousemove", str(x + w // 2), str(y + h // 2), "sleep", "0.3",
+            # The wheel turns what is under the pointer once the pointer is there.
+            xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2),
                     "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue
-            check(wait_for(lambda: value.currentValue == end, 5),
+            check(wait_for(lambda: value.currentValue == end, 30),
                   "the wheel did not scroll the bar at %r to its end" % (extents(bar),))
 
 
@@ -260,7 +269,8 @@ def main():
     program_path = sys.argv[1]
     panel_height = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     d = display.Display()
-    manager = start_window_manager(d)
+    scratch = tempfile.mkdtemp()
+    manager = start_window_manager(d, scratch)
     if panel_height:
         add_panel(d, panel_height)
         screen_height = d.screen().height_in_pixels
@@ -273,26 +283,38 @@ def main():
 
     program = Program(program_path)
     try:
-        placed = settled_frame(d)
+        placed = settled_frame(d, area)
         if not check(placed is not None, "the window was not shown and framed"):
             return 1
-        frame, client = placed
         if not check(program.frame is not None, "the window is not on the accessibility bus"):
             return 1
         window = Window(program.frame)
-        check_frame(frame, client, area, [extents(bar) for bar in window.shown_bars()])
+        # The frame and the bars together: the window may still be growing by a bar's
+        # width, its bars still going from two to one; what shows at the deadline is judged.
+        seen = [placed, []]
+
+        def whole():
+            seen[0] = framed_window(d) or seen[0]
+            seen[1] = [extents(bar) for bar in window.shown_bars()]
+            return not frame_problems(*seen[0], area, seen[1])
+
+        wait_for(whole, 30)
+        (frame, client), bars = seen
+        check_frame(frame, client, area, bars)
         if inside(frame, area) and client[2:] == CLIENT:
             check(not window.shown_bars(), "scroll bars show though the window has its designed size")
         for tab in window.tabs:
             window.scroll(down=False)
             program.click(tab)
             # The list of page tabs is named after the open page.
-            check(wait_for(lambda: window.tab_list.name == tab.name, 5),
+            check(wait_for(lambda: window.tab_list.name == tab.name, 30),
                   "a click did not open the page %r" % tab.name)
             check_controls_reachable(window, screen, tab.name)
     finally:
-        program.close()
+        program.close(failures)
         manager.terminate()
+        manager.wait(60)
+        shutil.rmtree(scratch, ignore_errors=True)
     return failures.summary(1)
 
 

@@ -50,12 +50,12 @@ def main():
             return next((n.name for n in program.showing(pyatspi.ROLE_LABEL)
                          if n.name.startswith("Максимальная длина")), None)
 
-        line = wait_for(result_line, 10)
+        line = wait_for(result_line, 30)
         print("result line:", repr(line))
         failures.check(line == expected, "the result line reads %r, not %r" % (line, expected))
     finally:
-        program.close()
-    return failures.summary(1)
+        program.close(failures)
+    return failures.summary(2)
 
 
 if __name__ == "__main__":

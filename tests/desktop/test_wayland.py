@@ -69,35 +69,53 @@ def main():
         def key(name):
             subprocess.run(["xdotool", "key", name], check=True, env=seat)
 
+        def focused():
+            return next((n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
         def focus_by_tab(node):
+            """Tab, each time once the focus has moved on from where the last one left it."""
             for _ in range(12):
-                if wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 0.5):
+                now = focused()
+                if now == node:
                     return True
                 key("Tab")
-            return False
+                if not wait_for(lambda: focused() not in (None, now), 30):
+                    return False
+            return focused() == node
 
         # The compositor's window on the X display takes the keyboard, and gives it to
-        # the program's window, which it has activated.
+        # the program's window, which it has activated. A window mapped while the
+        # compositor's shell is still starting may be left inactive; a user then
+        # switches to it (Super+Tab), and so does the test, once, if it has to.
         subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
                        check=True, env=seat)
-        check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)), "the window is not active")
-        if check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
+
+        def is_active():
+            return frame.getState().contains(pyatspi.STATE_ACTIVE)
+
+        active = wait_for(is_active, 15)
+        if not active:
+            print("the window is not active after 15 s; switching to it with Super+Tab", flush=True)
+            key("super+Tab")
+            active = wait_for(is_active, 45)
+        check(active, "the window is not active")
+        if active and check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
             key("Down")
-            check(wait_for(lambda: ex_list.name == "1", 5), "the count list shows %r, not 1" % ex_list.name)
-        if check(focus_by_tab(button), "Tab does not reach the calculate button"):
+            check(wait_for(lambda: ex_list.name == "1", 30), "the count list shows %r, not 1" % ex_list.name)
+        if active and check(focus_by_tab(button), "Tab does not reach the calculate button"):
             key("space")
 
         def result_line():
             return next((n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL
                          and n.name.startswith("Максимальная длина")), None)
 
-        line = wait_for(result_line, 10)
+        line = wait_for(result_line, 30)
         print("result line:", repr(line))
         check(line == EXPECTED, "the result line reads %r, not %r" % (line, EXPECTED))
     finally:
         if program.poll() is None:
             program.send_signal(signal.SIGTERM)
-        status = program.wait(10)
+        status = program.wait(60)
     print("exit code:", status)
     check(status == 0, "the program ended with %d, not 0" % status)
     return failures.summary(1)

@@ -81,9 +81,10 @@ echo "font of the labels: $(value Label1.font)"
 [ "$(value toolkit.Cancel)" = "Отмена" ] || fail "Qt's own texts are not Russian: «$(value toolkit.Cancel)»"
 
 click ComboBox1
-sleep 0.5
+wait_for ComboBox1.popup shown 30
 xdotool key Down Return
-wait_for ComboBox1.text 1 10
+wait_for ComboBox1.text 1 30
+wait_for ComboBox1.popup hidden 30
 click Button1
 answer="Максимальная длина кабеля (Lmax) составит  6"$'\u00a0'"500,00 м"
 wait_for Label7.text "$answer" 10

@@ -2,11 +2,12 @@
 // setting (QT_QPA_GENERIC_PLUGINS=linelengthprobe:FILE). Windows' UI Automation is
 // not there under Wine, so this reports what the user sees instead: ten times a
 // second it writes the window's title, the folder the program was started in, where
-// the controls are on the screen, the result line's text and colours, the font in use
-// and a text of Qt's own, to FILE.
+// the controls are on the screen, the result line's text and colours, whether a list's
+// popup is open, the font in use and a text of Qt's own, to FILE.
 // The installer test drives the window with the X mouse and keyboard like a user
 // and reads the answer from FILE.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -53,9 +54,14 @@ private:
                              .arg(centre.x())
                              .arg(centre.y());
             }
+            // Whether a list's popup is open: keys typed before it opens go elsewhere.
             for (auto* combo : window->findChildren<QComboBox*>()) {
                 state +=
                     QStringLiteral("%1.text=%2\n").arg(combo->objectName(), combo->currentText());
+                state += QStringLiteral("%1.popup=%2\n")
+                             .arg(combo->objectName(), combo->view()->isVisible()
+                                                           ? QStringLiteral("shown")
+                                                           : QStringLiteral("hidden"));
             }
             for (auto* label : window->findChildren<QLabel*>()) {
                 state += QStringLiteral("%1.text=%2\n%1.colour=%3\n%1.normal=%4\n%1.font=%5\n")
