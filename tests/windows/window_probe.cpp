@@ -39,8 +39,8 @@ private:
             }
             state += QStringLiteral("title=%1\n").arg(window->windowTitle());
             // The folder the program was started in (by a shortcut, say).
-            state += QStringLiteral("folder=%1\n")
-                         .arg(QDir::toNativeSeparators(QDir::currentPath()));
+            state +=
+                QStringLiteral("folder=%1\n").arg(QDir::toNativeSeparators(QDir::currentPath()));
             state += QStringLiteral("toolkit.Cancel=%1\n")
                          .arg(QCoreApplication::translate("QPlatformTheme", "Cancel"));
             for (QWidget* control : window->findChildren<QWidget*>()) {
