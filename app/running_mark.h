@@ -12,7 +12,8 @@ public:
     static constexpr const wchar_t* Name = L"Local\\line-length-running";
 
     RunningMark();
-    ~RunningMark();
+    // Trivial only where there is no mutex to release; it closes the handle on Windows.
+    ~RunningMark(); // NOLINT(performance-trivially-destructible)
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
