@@ -111,7 +111,6 @@ private Q_SLOTS:
     void themeChangeWhileRunning();
 
 private:
-    void answer(int tab, bool limitBroken);
     ui::TForm1& form() { return fixture_.window(); }
     const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
@@ -129,23 +128,6 @@ void ResultColoursTest::cleanup() {
     qApp->setStyleSheet(QString());
     QApplication::setStyle(QStyleFactory::create(styleName_));
     QApplication::setPalette(palette_);
-}
-
-void ResultColoursTest::answer(int tab, bool limitBroken) {
-    if (tab == 1) {
-        driver::pick(controls().ComboBox1,
-                     limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
-        driver::pick(controls().ComboBox2,
-                     limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
-        driver::click(controls().Button1);
-    } else {
-        controls().TabSheet->setCurrentWidget(controls().TabSheet2);
-        driver::click(controls().Button3); // the chain is one segment, the one typed now
-        driver::retype(controls().Edit2,
-                       limitBroken ? QStringLiteral("100000") : QStringLiteral("100"));
-        driver::click(controls().Button2);
-        driver::click(controls().Button4);
-    }
 }
 
 void ResultColoursTest::answersAsSeen_data() {
@@ -199,7 +181,7 @@ void ResultColoursTest::answersAsSeen() {
     QLabel* line = tab == 1 ? controls().Label7 : controls().Label12;
     // The answer, and then the other one: the colour goes and comes back.
     for (const bool red : {limitBroken, !limitBroken}) {
-        answer(tab, red);
+        driver::answer(controls(), tab, red);
         QVERIFY(!line->text().isEmpty());
         const Seen seen = look(&form(), line);
         const QString what =
@@ -239,7 +221,7 @@ void ResultColoursTest::themeChangeWhileRunning() {
     QApplication::setPalette(startDark ? darkPalette() : light);
     fixture_.open();
     QLabel* line = tab == 1 ? controls().Label7 : controls().Label12;
-    answer(tab, limitBroken);
+    driver::answer(controls(), tab, limitBroken);
 
     // The desktop switches its theme while the answer is shown; the window follows
     // once the new palette has gone round it.
@@ -265,7 +247,7 @@ void ResultColoursTest::themeChangeWhileRunning() {
     };
     for (const bool red : {limitBroken, !limitBroken}) {
         if (red != limitBroken) {
-            answer(tab, red);
+            driver::answer(controls(), tab, red);
         }
         Seen seen;
         QTRY_VERIFY2(readsRight(red, seen = look(&form(), line)),

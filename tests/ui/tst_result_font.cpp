@@ -47,7 +47,6 @@ private Q_SLOTS:
     void fontSurvivesRedAnswers();
 
 private:
-    void answer(int tab, bool limitBroken);
     const FormControls& controls() { return fixture_.controls(); }
     WindowFixture fixture_;
 };
@@ -55,23 +54,6 @@ private:
 void ResultFontTest::cleanup() {
     fixture_.close();
     qApp->setStyleSheet(QString());
-}
-
-void ResultFontTest::answer(int tab, bool limitBroken) {
-    if (tab == 1) {
-        driver::pick(controls().ComboBox1,
-                     limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
-        driver::pick(controls().ComboBox2,
-                     limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
-        driver::click(controls().Button1);
-    } else {
-        controls().TabSheet->setCurrentWidget(controls().TabSheet2);
-        driver::click(controls().Button3); // the chain is one segment, the one typed now
-        driver::retype(controls().Edit2,
-                       limitBroken ? QStringLiteral("100000") : QStringLiteral("100"));
-        driver::click(controls().Button2);
-        driver::click(controls().Button4);
-    }
 }
 
 void ResultFontTest::fontSurvivesRedAnswers_data() {
@@ -95,7 +77,7 @@ void ResultFontTest::fontSurvivesRedAnswers() {
 
     // The page's font, the one every other label of both tabs is set in.
     const QFontInfo page(ui::controlFont());
-    answer(tab, false);
+    driver::answer(controls(), tab, false);
     const Rendered first = rendered(*line);
     QCOMPARE(first.family, page.family());
     QCOMPARE(first.pixelSize, page.pixelSize());
@@ -107,7 +89,7 @@ void ResultFontTest::fontSurvivesRedAnswers() {
 
     // Red, normal again, red again: each is drawn as the first answer was.
     for (const bool red : {true, false, true, false}) {
-        answer(tab, red);
+        driver::answer(controls(), tab, red);
         const Rendered now = rendered(*line);
         QVERIFY2(now == first,
                  qPrintable(QStringLiteral("%1 answer: %2, first was %3")

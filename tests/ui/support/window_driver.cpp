@@ -1,11 +1,14 @@
 #include "window_driver.h"
 
+#include "form_controls.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace driver {
@@ -49,6 +52,20 @@ void repaste(QLineEdit* field, const QString& text) {
     empty(field);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void answer(const FormControls& controls, int tab, bool limitBroken) {
+    if (tab == 1) {
+        pick(controls.ComboBox1, limitBroken ? QStringLiteral("24") : QStringLiteral("1"));
+        pick(controls.ComboBox2, limitBroken ? QStringLiteral("36") : QStringLiteral("0"));
+        click(controls.Button1);
+    } else {
+        controls.TabSheet->setCurrentWidget(controls.TabSheet2);
+        click(controls.Button3); // the chain is one segment, the one typed now
+        retype(controls.Edit2, limitBroken ? QStringLiteral("100000") : QStringLiteral("100"));
+        click(controls.Button2);
+        click(controls.Button4);
+    }
 }
 
 } // namespace driver

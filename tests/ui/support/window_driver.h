@@ -9,6 +9,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+struct FormControls;
 
 namespace driver {
 
@@ -19,5 +20,9 @@ void pick(QComboBox* list, const QString& item);
 void retype(QLineEdit* field, const QString& text);
 // Empties the field, then pastes the text with Ctrl+V.
 void repaste(QLineEdit* field, const QString& text);
+
+// An answer on tab 1 or 2, within the power unit's limits or beyond them (red): on tab
+// 1 one sensor or a full house of both groups, on tab 2 a chain of one segment.
+void answer(const FormControls& controls, int tab, bool limitBroken);
 
 } // namespace driver
