@@ -6,14 +6,17 @@ As a program:
                                         is mapped; prints "wm_class: INSTANCE CLASS"
     x_window.py close TITLE [SECONDS]   waits until a window titled TITLE is mapped, prints
                                         its class as above, and asks it to close as a
-                                        window manager does (WM_DELETE_WINDOW)
-Both exit 0 when the window was found, 1 when it was not shown within SECONDS (20).
+                                        window manager does (WM_DELETE_WINDOW), again
+                                        every second until it is no longer shown
+Both exit 0 when the window was found (and, for close, has gone), 1 when it was not
+shown within SECONDS (20) or was still shown CLOSE_SECONDS (30) after the first ask.
 
 As a module, with an Xlib display `d`:
     wait_for(what, seconds)              polls what() until it gives a true value
     find_window(d, title=.., wm_class=..) the first mapped window that matches, or None
     popup_shown(d)                       a mapped popup (a list, a menu) or None
     ask_to_close(d, window)
+    close_until_gone(d, window, seconds)  asks until the window is gone; False if it stays
 
 A window may vanish between being listed and being asked about (X's BadWindow); such a
 window is taken as not shown, and the next poll looks again."""
@@ -25,6 +28,10 @@ from Xlib import X, display, error, protocol
 
 GONE = (error.BadWindow, error.BadDrawable, error.BadMatch)
 POLL = 0.05
+CLOSE_SECONDS = 30
+# A program that is busy, or a box asked before its dialog loop runs (Wine drops such a
+# request), misses one ask; a window manager's user would click the cross again.
+ASK_AGAIN = 1.0
 
 
 def wait_for(what, seconds=20):
@@ -99,6 +106,19 @@ def ask_to_close(d, window):
     d.flush()
 
 
+def close_until_gone(d, window, seconds=CLOSE_SECONDS):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            ask_to_close(d, window)
+        except GONE:
+            return True
+        if wait_for(lambda: not mapped(window), ASK_AGAIN):
+            return True
+        if time.monotonic() >= deadline:
+            return False
+
+
 def main():
     if len(sys.argv) < 3 or sys.argv[1] not in ("shown", "close"):
         print(__doc__, file=sys.stderr)
@@ -116,8 +136,11 @@ def main():
         instance, wm_class = window.get_wm_class() or ("", "")
         print("wm_class: %s %s" % (instance, wm_class), flush=True)
         if command == "close":
-            ask_to_close(d, window)
-            print("window shown; asked it to close", flush=True)
+            if not close_until_gone(d, window):
+                print("the window %r was still shown %g s after it was asked to close"
+                      % (name, CLOSE_SECONDS), file=sys.stderr)
+                return 1
+            print("window shown; asked it to close; it has gone", flush=True)
     except GONE:
         print("the window %r vanished before it could be asked" % name, file=sys.stderr)
         return 1
