@@ -1,6 +1,6 @@
-# Sourced by the installer tests: a virtual display, a fresh Wine prefix that says it is
-# Windows 10 with Russian regional settings, where the installer puts things for the
-# prefix's user, and the state a change would show.
+# Sourced by the installer tests and the start-up failure test: a virtual display, a
+# fresh Wine prefix that says it is Windows 10 with Russian regional settings, where the
+# installer puts things for the prefix's user, and the state a change would show.
 
 fail() {
     echo "FAIL: $*" >&2

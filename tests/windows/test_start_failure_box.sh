@@ -1,34 +1,18 @@
 #!/usr/bin/env bash
 # The Windows program has no console: started where no platform plugin can start, it
 # must show its Russian start-up line in a message box of its own, after the toolkit's
-# English box, and exit with code 1 once the user has closed both. Under Wine on a virtual display, in a fresh prefix.
+# English box, and exit with code 1 once the user has closed both. Under Wine on a
+# virtual display, in a fresh prefix.
 #   test_start_failure_box.sh CLOSE_WINDOW_PY EMULATOR... PROGRAM
 set -uo pipefail
-if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run is missing (xvfb)" >&2; exit 1; }
-    LINE_LENGTH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/installer_lib.sh"
+on_display "$0" "$@"
 close_window="$1"
 shift
-fail() { echo "FAIL: $*" >&2; exit 1; }
-scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix"
-wineserver=/usr/lib/wine/wineserver64
-[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
-app=""
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    "$wineserver" -k 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64)"
-WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
-"$wineserver" -w
+new_prefix
 
 line="не удалось подключиться к графической среде, окно программы не может быть открыто"
-caption="Длина линии ЛУМ-7"
+caption="$PRODUCT"
 # Wine's message box channel logs the text a program puts into its box.
 WINEDEBUG=+msgbox "$@" -platform nosuch >"$scratch/out" 2>"$scratch/err" </dev/null &
 app=$!
