@@ -15,12 +15,14 @@ wizard page being replaced): any X error on one window only means that window is
   x_windows.py size ID                            print "WIDTH HEIGHT"
 Exit 1 when the deadline passes, saying what was waited for."""
 
+import os
 import sys
-import time
 
 from Xlib import X, display, error
 
-POLL = 0.05
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from x_window import title_of, wait_for  # noqa: E402
 
 
 def connect():
@@ -29,15 +31,6 @@ def connect():
     # they are expected for vanished windows and must not end the program.
     d.set_error_handler(lambda *args: None)
     return d
-
-
-def title_of(d, window):
-    for name in ("_NET_WM_NAME", "WM_NAME"):
-        prop = window.get_full_property(d.intern_atom(name), X.AnyPropertyType)
-        if prop and prop.value:
-            value = prop.value
-            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
 
 
 def shown(d, window):
@@ -66,17 +59,6 @@ def is_shown(d, wid):
         return False
 
 
-def until(deadline_seconds, check):
-    deadline = time.monotonic() + deadline_seconds
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() >= deadline:
-            return None
-        time.sleep(POLL)
-
-
 def main(argv):
     command = argv[1]
     d = connect()
@@ -87,7 +69,8 @@ def main(argv):
     if command == "wait":
         title, seconds = argv[2], float(argv[3])
         excluded = {int(argv[i + 1], 0) for i in range(4, len(argv) - 1) if argv[i] == "--not"}
-        found = until(seconds, lambda: [w for w in shown_with_title(d, title) if w not in excluded])
+        found = wait_for(
+            lambda: [w for w in shown_with_title(d, title) if w not in excluded], seconds)
         if not found:
             print("no window titled %r was shown in %g s" % (title, seconds), file=sys.stderr)
             return 1
@@ -96,7 +79,7 @@ def main(argv):
     wid = int(argv[2], 0)
     if command == "gone":
         seconds = float(argv[3])
-        if until(seconds, lambda: not is_shown(d, wid)) is None:
+        if not wait_for(lambda: not is_shown(d, wid), seconds):
             print("window %s was still shown after %g s" % (hex(wid), seconds), file=sys.stderr)
             return 1
         return 0
@@ -124,7 +107,7 @@ def main(argv):
                 focus = parent
             return getattr(focus, "id", 0) == wid
 
-        if not until(seconds, focused):
+        if not wait_for(focused, seconds):
             print("window %s did not take the focus in %g s" % (hex(wid), seconds), file=sys.stderr)
             return 1
         return 0
