@@ -150,7 +150,6 @@ wait_for_probe title "$PROGRAM_TITLE" 60
     fail "started by the finish page, the program runs in «$(probe_value folder)»"
 echo "finish page: the program started in $(probe_value folder)"
 # Started by the installer, which has ended: its end is that of the prefix's processes.
-/usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
 stop_started_program "$close_window"
 [ "$default_folder/uninstall.exe" -nt "$scratch/before-wizard" ] || fail "the wizard installed nothing"
 [ "$(entry_value DisplayVersion)" != "" ] || fail "the wizard's install registered no version"

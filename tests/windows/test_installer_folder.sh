@@ -66,7 +66,6 @@ check_install() {
     # The shell gives start no handle of the program it starts from a shortcut, so the
     # program's own exit code is not to be had here (the other tests check it); its end
     # is, as the end of every process of the prefix.
-    /usr/bin/python3 "$close_window" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
     stop_started_program "$close_window"
     wait "$app" || true
     app=""
