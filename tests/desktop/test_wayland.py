@@ -72,32 +72,44 @@ def main():
         def focused():
             return next((n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
+        def give_seat_to_compositor():
+            subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
+                           check=True, env=seat)
+
+        def is_active():
+            return frame.getState().contains(pyatspi.STATE_ACTIVE)
+
+        # The compositor's window on the X display takes the keyboard, and gives it to
+        # the program's window, which it has activated. While the compositor's shell is
+        # still starting, a window may be left inactive, or made active and then
+        # inactive again when the shell's own surfaces come; its keys then go nowhere.
+        # A user switches to it (Super+Tab), and so does the test, when it has to.
+        def make_active(first_wait):
+            if wait_for(is_active, first_wait):
+                return True
+            for _ in range(3):
+                print("the window is not active; switching to it with Super+Tab", flush=True)
+                key("super+Tab")
+                if wait_for(is_active, 15):
+                    return True
+            return False
+
         def focus_by_tab(node):
-            """Tab, each time once the focus has moved on from where the last one left it."""
+            """Tab, each time once the focus has moved on from where the last one left it;
+            a Tab that moves nothing because the window has lost its activation is
+            pressed again once the window is active."""
             for _ in range(12):
                 now = focused()
                 if now == node:
                     return True
                 key("Tab")
-                if not wait_for(lambda: focused() not in (None, now), 30):
-                    return False
+                if not wait_for(lambda: focused() not in (None, now), 10):
+                    if is_active() or not make_active(0):
+                        return False
             return focused() == node
 
-        # The compositor's window on the X display takes the keyboard, and gives it to
-        # the program's window, which it has activated. A window mapped while the
-        # compositor's shell is still starting may be left inactive; a user then
-        # switches to it (Super+Tab), and so does the test, once, if it has to.
-        subprocess.run(["xdotool", "search", "--class", "Weston Compositor", "windowfocus"],
-                       check=True, env=seat)
-
-        def is_active():
-            return frame.getState().contains(pyatspi.STATE_ACTIVE)
-
-        active = wait_for(is_active, 15)
-        if not active:
-            print("the window is not active after 15 s; switching to it with Super+Tab", flush=True)
-            key("super+Tab")
-            active = wait_for(is_active, 45)
+        give_seat_to_compositor()
+        active = make_active(15)
         check(active, "the window is not active")
         if active and check(focus_by_tab(ex_list), "Tab does not reach the first count list"):
             key("Down")
