@@ -79,6 +79,16 @@ class ScreenReader:
             wait_for(lambda: self.size() > before, 3)
         return said()
 
+    def ended(self):
+        """Why Orca is not there to speak, if it has ended (one Orca runs per user: a
+        second one, beside the desktop's own, ends at once)."""
+        if self.process.poll() is None:
+            return ""
+        self.output.flush()
+        with open(self.output.name, encoding="utf-8", errors="replace") as output:
+            last = output.read().strip().splitlines()[-5:]
+        return "; Orca ended with code %d: %s" % (self.process.returncode, " | ".join(last))
+
     def stop(self):
         self.process.terminate()
         try:
@@ -137,8 +147,8 @@ def main():
             return failures.summary(cases)
         reader = ScreenReader(scratch)
         # Orca has found the window once it names it.
-        if not check(reader.wait_to_say(TITLE), "Orca did not name the window; it said %r"
-                     % reader.recent()):
+        if not check(reader.wait_to_say(TITLE), "Orca did not name the window; it said %r%s"
+                     % (reader.recent(), reader.ended())):
             return failures.summary(cases)
 
         # Tab 1: one Ex sensor, 10 Ом/км, Space on «Рассчитать». The count list is
