@@ -109,10 +109,7 @@ def ask_to_close(d, window):
 def close_until_gone(d, window, seconds=CLOSE_SECONDS):
     deadline = time.monotonic() + seconds
     while True:
-        try:
-            ask_to_close(d, window)
-        except GONE:
-            return True
+        ask_to_close(d, window)
         if wait_for(lambda: not mapped(window), ASK_AGAIN):
             return True
         if time.monotonic() >= deadline:

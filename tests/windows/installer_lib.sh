@@ -146,17 +146,14 @@ wait_for_probe() {
     done
 }
 
-# Closes the program's window as the user does and checks that it ended well:
-# stop_program CLOSE_WINDOW_PY. The closer asks until the window has gone; should the
-# program still run, it is asked again.
+# Closes the program's window as the user does (the closer asks until the window has
+# gone) and checks that it ended well: stop_program CLOSE_WINDOW_PY
 stop_program() {
     local status=0 deadline=$((SECONDS + 120))
     /usr/bin/python3 "$1" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
     while kill -0 "$app" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end when its window was closed"
-        local until=$((SECONDS + 15))
-        while kill -0 "$app" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
-        /usr/bin/python3 "$1" "$PROGRAM_TITLE" 5 >/dev/null 2>&1 || true
+        sleep 0.1
     done
     wait "$app" || status=$?
     app=""
@@ -167,10 +164,6 @@ stop_program() {
 # code the test does not have: it waits for every process of the prefix to end.
 # stop_started_program CLOSE_WINDOW_PY
 stop_started_program() {
-    local deadline=$((SECONDS + 120))
     /usr/bin/python3 "$1" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
-    until timeout 15 "$wineserver" -w; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end when its window was closed"
-        /usr/bin/python3 "$1" "$PROGRAM_TITLE" 5 >/dev/null 2>&1 || true
-    done
+    timeout 120 "$wineserver" -w || fail "the program did not end when its window was closed"
 }
