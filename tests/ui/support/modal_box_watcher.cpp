@@ -30,6 +30,19 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBoxIfAny() {
     return std::exchange(seen_, std::nullopt);
 }
 
+void ModalBoxWatcher::expectQuestion(QMessageBox::StandardButton answer) {
+    answer_ = answer;
+    question_.reset();
+}
+
+std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeQuestion() {
+    if (answer_) {
+        unexpected_ << QStringLiteral("an expected question did not come");
+        answer_.reset();
+    }
+    return std::exchange(question_, std::nullopt);
+}
+
 void ModalBoxWatcher::expectFileDialog(const QString& typedPath) {
     typedPath_ = typedPath;
     seenDialog_.reset();
@@ -117,23 +130,36 @@ void ModalBoxWatcher::poll() {
         modal->close();
         return;
     }
+    if (answer_) {
+        if (QAbstractButton* button = box->button(*answer_)) {
+            answer_.reset();
+            question_ = describe(box);
+            button->click();
+            return;
+        }
+    }
     if (!armed_) {
         unexpected_ << QStringLiteral("unexpected box: %1").arg(box->text());
         box->reject();
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(),     box->text(), box->detailedText(),
-                box->frameGeometry(),   box->icon(), box->standardButtons(),
-                box->informativeText(), {}};
-    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-        if (button->isVisible()) {
-            seen_->buttonTexts << button->text();
-        }
-    }
+    seen_ = describe(box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
         box->reject();
     }
+}
+
+ModalBoxWatcher::Box ModalBoxWatcher::describe(const QMessageBox* box) {
+    Box seen{box->windowTitle(),     box->text(), box->detailedText(),
+             box->frameGeometry(),   box->icon(), box->standardButtons(),
+             box->informativeText(), {}};
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            seen.buttonTexts << button->text();
+        }
+    }
+    return seen;
 }

@@ -43,6 +43,10 @@ public:
     std::optional<Box> takeBox();
     // The same for a box that may or may not have come: its absence is no failure.
     std::optional<Box> takeBoxIfAny();
+    // A question (a box with this button, such as «Да») may come before the expected
+    // box: it is answered with that button and kept apart; empty if none came.
+    void expectQuestion(QMessageBox::StandardButton answer);
+    std::optional<Box> takeQuestion();
     // The next modal window is a file dialog: the path is typed into its name field as
     // a user types it (select all, then the keys) and Enter accepts it; an empty path
     // cancels the dialog with Escape.
@@ -55,11 +59,14 @@ public:
 
 private:
     void poll();
+    static Box describe(const QMessageBox* box);
     void answerFileDialog(QWidget* dialog);
 
     QTimer timer_;
     bool armed_ = false;
     std::optional<Box> seen_;
+    std::optional<QMessageBox::StandardButton> answer_;
+    std::optional<Box> question_;
     std::optional<QString> typedPath_;
     std::optional<FileDialog> seenDialog_;
     // A dialog whose closing key has been queued, to be sent once this poll returns.
