@@ -19,9 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
