@@ -39,11 +39,10 @@ const QStringList Header{QStringLiteral("№"), QStringLiteral("Длина от�
                          QStringLiteral("Ток в отрезке, А")};
 
 QRectF printableArea() {
-    return {geometry::MarginLeftMm * PointsPerMm, geometry::MarginTopMm * PointsPerMm,
-            (geometry::PageWidthMm - geometry::MarginLeftMm - geometry::MarginRightMm) *
-                PointsPerMm,
-            (geometry::PageHeightMm - geometry::MarginTopMm - geometry::MarginBottomMm) *
-                PointsPerMm};
+    return {
+        geometry::MarginLeftMm * PointsPerMm, geometry::MarginTopMm * PointsPerMm,
+        (geometry::PageWidthMm - geometry::MarginLeftMm - geometry::MarginRightMm) * PointsPerMm,
+        (geometry::PageHeightMm - geometry::MarginTopMm - geometry::MarginBottomMm) * PointsPerMm};
 }
 
 // Each column's room for text, padding taken off, in points across the page.
@@ -198,8 +197,8 @@ void ReportFitTest::everyWordInItsCellAndPage() {
         QVERIFY2(qAbs(layout.pages[word.page - 1].width() - geometry::PageWidthMm * PointsPerMm) <
                      1,
                  "not an A4 page");
-        QVERIFY2(area.contains(word.box), qPrintable(describe(word) + QStringLiteral(
-                                                                          " is off the page")));
+        QVERIFY2(area.contains(word.box),
+                 qPrintable(describe(word) + QStringLiteral(" is off the page")));
         // No smaller than the smallest readable size (a word's box is taller than its
         // type's size by the font's ascent and descent).
         QVERIFY2(word.box.height() >= geometry::SmallestPoints, qPrintable(describe(word)));

@@ -44,14 +44,16 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeQuestion() {
 }
 
 void ModalBoxWatcher::expectFileDialog(const QString& typedPath) {
-    typedPath_ = typedPath;
-    seenDialog_.reset();
+    if (typedPaths_.isEmpty()) {
+        seenDialog_.reset();
+    }
+    typedPaths_.append(typedPath);
 }
 
 std::optional<ModalBoxWatcher::FileDialog> ModalBoxWatcher::takeFileDialog() {
-    if (typedPath_) {
+    if (!typedPaths_.isEmpty()) {
         unexpected_ << QStringLiteral("an expected file dialog did not open");
-        typedPath_.reset();
+        typedPaths_.clear();
     }
     return std::exchange(seenDialog_, std::nullopt);
 }
@@ -59,7 +61,7 @@ std::optional<ModalBoxWatcher::FileDialog> ModalBoxWatcher::takeFileDialog() {
 void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     auto* dialog = static_cast<QFileDialog*>(modal);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!typedPath_ || name == nullptr) {
+    if (typedPaths_.isEmpty() || name == nullptr) {
         unexpected_ << QStringLiteral("unexpected file dialog: %1, in %2, name «%3», choosing %4")
                            .arg(dialog->windowTitle(), dialog->directory().absolutePath(),
                                 name != nullptr ? name->text() : QString(),
@@ -67,7 +69,7 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
         dialog->reject();
         return;
     }
-    const QString path = *std::exchange(typedPath_, std::nullopt);
+    const QString path = typedPaths_.takeFirst();
     seenDialog_ =
         FileDialog{dialog->windowTitle(), dialog->directory().absolutePath(), name->text()};
     if (path.isEmpty()) {

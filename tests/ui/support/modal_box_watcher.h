@@ -51,7 +51,9 @@ public:
     // a user types it (select all, then the keys) and Enter accepts it; an empty path
     // cancels the dialog with Escape.
     void expectFileDialog(const QString& typedPath);
-    // What the expected dialog showed, once it has closed; empty if none came.
+    // Called again before the first has opened, for a dialog that opens again
+    // (after a «Нет» to replacing a file): each gets its path in turn.
+    // What the last expected dialog showed, once it has closed; empty if none came.
     std::optional<FileDialog> takeFileDialog();
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
@@ -67,7 +69,7 @@ private:
     std::optional<Box> seen_;
     std::optional<QMessageBox::StandardButton> answer_;
     std::optional<Box> question_;
-    std::optional<QString> typedPath_;
+    QStringList typedPaths_; // for the dialogs to come, in turn
     std::optional<FileDialog> seenDialog_;
     // A dialog whose closing key has been queued, to be sent once this poll returns.
     QPointer<QWidget> answering_;
