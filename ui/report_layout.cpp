@@ -45,6 +45,9 @@ public:
     PageSetter(QPdfWriter& writer, QPainter& painter)
         : writer_(writer), painter_(painter), width_(writer.width()), bottom_(writer.height()) {}
 
+    // False once the writer has refused a new page.
+    bool pagesTaken() const { return pagesTaken_; }
+
     qreal mm(qreal millimetres) const {
         return millimetres * writer_.resolution() / MillimetresPerInch;
     }
@@ -129,7 +132,7 @@ private:
     }
 
     void newPage() {
-        writer_.newPage();
+        pagesTaken_ = writer_.newPage() && pagesTaken_;
         y_ = 0;
     }
 
@@ -192,6 +195,7 @@ private:
     qreal width_;
     qreal bottom_;
     qreal y_ = 0;
+    bool pagesTaken_ = true;
 };
 
 } // namespace
@@ -229,7 +233,8 @@ bool layOutReport(const Report& report, QPdfWriter& writer) {
         page.gap(1);
         page.table(report.tableHeader, report.tableRows, reportFont(8.5));
     }
-    return painter.end();
+    const bool taken = page.pagesTaken();
+    return painter.end() && taken;
 }
 
 } // namespace ui
