@@ -218,7 +218,8 @@ void ReportFitTest::everyWordInItsCellAndPage() {
             }
         }
         if (headerTop < 0) {
-            QVERIFY2(row == 0 || row == rows, "a page without the table's header");
+            // The table ends the report: every page after its first shows it.
+            QVERIFY2(row == 0, qPrintable(QStringLiteral("page %1 has no table header").arg(page)));
             continue;
         }
         for (const pdf::Word& word : layout.words) {
