@@ -1,15 +1,20 @@
 #include "ui/report_layout.h"
 
 #include "ui/fonts.h"
+#include "ui/report_geometry.h"
+#include "ui/report_text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 namespace {
+
+namespace geometry = report_geometry;
 
 constexpr qreal MillimetresPerInch = 25.4;
 
@@ -24,31 +29,43 @@ QFont reportFont(qreal points) {
     return font;
 }
 
-// Shares of the text width: №, length, type, voltage, current.
-constexpr std::array<qreal, 5> ColumnShares{0.07, 0.15, 0.34, 0.22, 0.22};
+// A cell's text as set, and how far down it the page before has already shown it.
+struct Cell {
+    FittedText text;
+    Qt::Alignment align;
+    qsizetype nextLine = 0;
+};
 
 // Writes from the top of the first page down, and onto a new page when the next
-// block would pass the bottom margin.
+// block would pass the bottom margin. Nothing is clipped: a text too long for its
+// place is made smaller or takes more lines, and a block taller than a page goes on
+// over the next one, line by line.
 class PageSetter {
 public:
     PageSetter(QPdfWriter& writer, QPainter& painter)
         : writer_(writer), painter_(painter), width_(writer.width()), bottom_(writer.height()) {}
 
+    // False once the writer has refused a new page.
+    bool pagesTaken() const { return pagesTaken_; }
+
     qreal mm(qreal millimetres) const {
         return millimetres * writer_.resolution() / MillimetresPerInch;
     }
-    qreal width() const { return width_; }
 
-    // A paragraph the width of the page, wrapped at spaces.
+    // A paragraph the width of the page, wrapped at spaces; kept on one page where it
+    // fits one.
     void paragraph(const QString& text, const QFont& font, const QColor& colour = Qt::black) {
         painter_.setFont(font);
         painter_.setPen(colour);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF room(0, 0, width_, bottom_);
-        const qreal height = painter_.boundingRect(room, flags, text).height();
-        makeRoom(height);
-        painter_.drawText(QRectF(0, y_, width_, height), flags, text);
-        y_ += height;
+        const QStringList lines = breakIntoLines(text, font, &writer_, width_);
+        const qreal lineHeight = QFontMetricsF(font, &writer_).height();
+        makeRoom(lineHeight * qreal(lines.size()));
+        for (const QString& line : lines) {
+            makeRoom(lineHeight);
+            painter_.drawText(QRectF(0, y_, width_, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                              line);
+            y_ += lineHeight;
+        }
     }
 
     void gap(qreal millimetres) { y_ += mm(millimetres); }
@@ -65,22 +82,43 @@ public:
     }
 
     void table(const QStringList& header, const QList<QStringList>& rows, const QFont& font) {
-        painter_.setFont(font);
-        const QFontMetricsF metrics(font, &writer_);
-        const qreal rowHeight = metrics.height() * 1.1;
-        const qreal headerHeight = rowHeight * 2;
+        const qreal lineHeight = QFontMetricsF(font, &writer_).height();
+        // The blank above and below a row's text: a row of one line is as tall as ever.
+        const qreal blank = lineHeight * 0.05;
+        std::vector<Cell> headerCells = setRow(header, font, true);
+        const qreal headerHeight =
+            std::max(2 * (lineHeight + 2 * blank), rowHeight(headerCells, blank));
         const auto drawHeader = [&] {
-            drawRow(header, headerHeight, Qt::AlignVCenter | Qt::TextWordWrap, true);
+            for (Cell& cell : headerCells) {
+                cell.nextLine = 0;
+            }
+            const qreal top = y_;
+            // Centred in its band, as a heading of two lines or one.
+            const qreal textHeight = rowHeight(headerCells, 0);
+            y_ += (headerHeight - textHeight) / 2 - blank;
+            drawCells(headerCells, blank);
+            y_ = top + headerHeight;
+            painter_.setPen(Qt::black);
             painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
         };
-        makeRoom(headerHeight + rowHeight);
-        drawHeader();
+        bool first = true;
         for (const QStringList& row : rows) {
-            if (!fits(rowHeight)) {
+            std::vector<Cell> cells = setRow(row, font, false);
+            const qreal height = rowHeight(cells, blank);
+            const bool fitsAPage = headerHeight + height <= bottom_;
+            if (first) {
+                makeRoom(headerHeight + (fitsAPage ? height : lineHeight + 2 * blank));
+                drawHeader();
+                first = false;
+            } else if (!fits(fitsAPage ? height : lineHeight + 2 * blank)) {
                 newPage();
                 drawHeader();
             }
-            drawRow(row, rowHeight, Qt::AlignVCenter, false);
+            // A row taller than a page goes on over the next, under the header again.
+            while (!drawCells(cells, blank)) {
+                newPage();
+                drawHeader();
+            }
         }
     }
 
@@ -94,24 +132,62 @@ private:
     }
 
     void newPage() {
-        writer_.newPage();
+        pagesTaken_ = writer_.newPage() && pagesTaken_;
         y_ = 0;
     }
 
-    void drawRow(const QStringList& cells, qreal height, int flags, bool header) {
-        painter_.setPen(Qt::black);
-        const qreal padding = mm(1);
-        qreal x = 0;
-        for (int column = 0; column < cells.size() && column < int(ColumnShares.size()); ++column) {
-            const qreal w = width_ * ColumnShares[std::size_t(column)];
-            // Figures line up on their last digit; names and the header start left.
+    std::vector<Cell> setRow(const QStringList& texts, const QFont& font, bool header) {
+        std::vector<Cell> cells;
+        const qreal padding = mm(geometry::CellPaddingMm);
+        for (std::size_t column = 0; column < geometry::ColumnShares.size(); ++column) {
+            const QString text =
+                qsizetype(column) < texts.size() ? texts[qsizetype(column)] : QString();
+            const qreal inner = width_ * geometry::ColumnShares[column] - 2 * padding;
+            // Figures line up on their last digit and stay on one line where a smaller
+            // size lets them; names and the header start left and wrap.
             const bool figure = !header && column != 2;
-            const int align = figure ? Qt::AlignRight : Qt::AlignLeft;
-            painter_.drawText(QRectF(x + padding, y_, w - 2 * padding, height), flags | align,
-                              cells[column]);
+            cells.push_back({fitText(text, font, geometry::SmallestPoints, inner, &writer_,
+                                     figure ? TextFit::ShrinkFirst : TextFit::WrapFirst),
+                             figure ? Qt::AlignRight : Qt::AlignLeft});
+        }
+        return cells;
+    }
+
+    static qreal rowHeight(const std::vector<Cell>& cells, qreal blank) {
+        qreal height = 0;
+        for (const Cell& cell : cells) {
+            height = std::max(height, cell.text.lineHeight * qreal(cell.text.lines.size()));
+        }
+        return height + 2 * blank;
+    }
+
+    // Draws the lines of each cell still to be shown that fit above the bottom
+    // margin; true once all are shown.
+    bool drawCells(std::vector<Cell>& cells, qreal blank) {
+        const qreal padding = mm(geometry::CellPaddingMm);
+        const qreal top = y_ + blank;
+        qreal x = 0;
+        qreal lowest = top;
+        bool done = true;
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            Cell& cell = cells[column];
+            const qreal w = width_ * geometry::ColumnShares[column];
+            painter_.setFont(cell.text.font);
+            painter_.setPen(Qt::black);
+            qreal line = top;
+            while (cell.nextLine < cell.text.lines.size() &&
+                   line + cell.text.lineHeight <= bottom_) {
+                painter_.drawText(QRectF(x + padding, line, w - 2 * padding, cell.text.lineHeight),
+                                  Qt::AlignTop | cell.align, cell.text.lines[cell.nextLine]);
+                line += cell.text.lineHeight;
+                ++cell.nextLine;
+            }
+            done = done && cell.nextLine == cell.text.lines.size();
+            lowest = std::max(lowest, line);
             x += w;
         }
-        y_ += height;
+        y_ = lowest + blank;
+        return done;
     }
 
     QPdfWriter& writer_;
@@ -119,14 +195,16 @@ private:
     qreal width_;
     qreal bottom_;
     qreal y_ = 0;
+    bool pagesTaken_ = true;
 };
 
 } // namespace
 
 bool layOutReport(const Report& report, QPdfWriter& writer) {
     writer.setPageSize(QPageSize(QPageSize::A4));
-    // The wider left margin leaves room to file the page.
-    writer.setPageMargins(QMarginsF(20, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setPageMargins(QMarginsF(geometry::MarginLeftMm, geometry::MarginTopMm,
+                                    geometry::MarginRightMm, geometry::MarginBottomMm),
+                          QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(report.title);
     writer.setCreator(report.program);
@@ -155,7 +233,8 @@ bool layOutReport(const Report& report, QPdfWriter& writer) {
         page.gap(1);
         page.table(report.tableHeader, report.tableRows, reportFont(8.5));
     }
-    return painter.end();
+    const bool taken = page.pagesTaken();
+    return painter.end() && taken;
 }
 
 } // namespace ui

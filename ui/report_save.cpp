@@ -2,14 +2,20 @@
 
 #include "ui/report_writer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 namespace ui {
 namespace {
+
+QString saveDialogTitle() {
+    return QStringLiteral("Сохранить расчёт");
+}
 
 QString documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -17,22 +23,47 @@ QString documentsFolder() {
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-// Asks where the report goes; empty when the user cancels.
+QString replaceQuestion(const QString& fileName) {
+    // The file dialog's own words, in the toolkit's translation.
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(fileName);
+}
+
+// Asks where the report goes; empty when the user cancels. The name always ends in
+// ".pdf": the dialog adds it only to a name without any dot, so «линия 3.5км» and
+// «отчёт.txt» get it here, and a file that name then meets is replaced only when the
+// user agrees, as the dialog asks for the name it was given.
 QString askForFile(QWidget* parent, const QString& baseName) {
-    const QString name =
+    QString folder = documentsFolder();
+    QString name =
         QStringLiteral("%1 %2.pdf").arg(baseName, QDate::currentDate().toString(Qt::ISODate));
-    QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт"), documentsFolder(),
-                       QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without ".pdf" gets it, and the dialog asks before that file is
-    // replaced, as for a name typed whole.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
+    for (;;) {
+        QFileDialog dialog(parent, saveDialogTitle(), folder,
+                           QStringLiteral("Документ PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(name);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        QString path = dialog.selectedFiles().constFirst();
+        if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+            return path;
+        }
+        path += QStringLiteral(".pdf");
+        const QFileInfo file(path);
+        if (!file.exists() ||
+            QMessageBox::warning(parent, saveDialogTitle(), replaceQuestion(file.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes) {
+            return path;
+        }
+        // "No" goes back to the dialog on that name, as the dialog's own question does.
+        folder = file.absolutePath();
+        name = file.fileName();
     }
-    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/report_layout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -17,6 +18,54 @@ ReportWriteFailure failure(const QString& path, const QString& reason, const QSt
             details};
 }
 
+// The system's own words for a failed write (in the user's language where Qt has
+// them: «Нет свободного места на устройстве»), as the end of a sentence.
+QString writeFailure(const QString& systemReason) {
+    QString reason = systemReason.trimmed();
+    if (reason.isEmpty()) {
+        return QStringLiteral("Запись в файл не удалась.");
+    }
+    if (!reason.endsWith(QLatin1Char('.'))) {
+        reason += QLatin1Char('.');
+    }
+    return QStringLiteral("Запись в файл не удалась: %1").arg(reason);
+}
+
+// The pages in memory: a layout that fails shows before the disk is touched, and the
+// file then takes the whole report in writes whose every byte is counted.
+std::optional<QByteArray> renderedReport(const Report& report) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
+        painted = layOutReport(report, writer);
+    }
+    if (!painted || pdf.isEmpty()) {
+        return std::nullopt;
+    }
+    return pdf;
+}
+
+// Writes all of it or says why not. A short write (the last blocks of a full disk) is
+// no error to the system; the rest written again then gets the system's reason.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    // Unbuffered, nothing should be left to flush; flushed and checked anyway, since
+    // commit() would lose the error of a last flush and call a cut file whole.
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 std::optional<ReportWriteFailure> writeReportFile(const Report& report, const QString& path) {
@@ -28,8 +77,12 @@ std::optional<ReportWriteFailure> writeReportFile(const Report& report, const QS
     if (target.isDir()) {
         return failure(path, QStringLiteral("Это имя уже носит папка."), QString());
     }
+    const std::optional<QByteArray> pdf = renderedReport(report);
+    if (!pdf) {
+        return failure(path, QStringLiteral("Страницы отчёта не удалось составить."), QString());
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Whether the folder takes no file at all or only not this name, the folder
         // itself tells: rights, read-only media and administrators' locks all show
         // the same way, for root and under Windows' access lists alike.
@@ -39,17 +92,16 @@ std::optional<ReportWriteFailure> writeReportFile(const Report& report, const QS
                          : QStringLiteral("Нет прав на запись в папку «%1».").arg(folder);
         return failure(path, reason, file.errorString());
     }
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        painted = layOutReport(report, writer);
-    }
-    // A write that failed part way (a full disk) shows here: the file is then dropped.
-    if (!painted || !file.commit()) {
-        const QString details = file.errorString();
+    // A write that failed part way (a full disk) leaves the temporary file, which is
+    // then dropped: the file of that name, if there was one, is as it was.
+    if (!writeWhole(file, *pdf)) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return failure(path, QStringLiteral("Запись не удалась: возможно, на диске нет места."),
-                       details);
+        return failure(path, writeFailure(reason), reason);
+    }
+    if (!file.commit()) {
+        const QString reason = file.errorString();
+        return failure(path, writeFailure(reason), reason);
     }
     return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Writes a report as a PDF file, whole or not at all: the pages go to a temporary file
-// beside the target, which takes the target's name only once everything is written.
-// A failed save leaves the folder as it was, an existing file of that name included.
+// Writes a report as a PDF file, whole or not at all: the pages are set in memory, then
+// go to a temporary file beside the target, which takes the target's name only once
+// every byte is written and flushed. A failed save, a full disk at any free size
+// included, leaves the folder as it was, an existing file of that name byte for byte.
 
 #include "ui/report.h"
 

@@ -147,6 +147,10 @@ private Q_SLOTS:
     void refusedWhenTheInputsChangedSinceTheAnswer();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
+    void savedNameEndsInPdf_data();
+    void savedNameEndsInPdf();
+    void addedExtensionAsksBeforeReplacing_data();
+    void addedExtensionAsksBeforeReplacing();
 
 private:
     void open(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
@@ -616,6 +620,85 @@ void ReportTest::failedSaveChangesNothing() {
     QCOMPARE(controls().Label12->text(), answer);
     QCOMPARE(controls().Edit4->text(), QStringLiteral("10"));
     QCOMPARE(segmentRows(controls()), 1);
+}
+
+void ReportTest::savedNameEndsInPdf_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("a dot in the name") << "line 3.5km"
+                                       << "line 3.5km.pdf";
+    QTest::newRow("another extension") << "report.txt"
+                                       << "report.txt.pdf";
+    QTest::newRow("no extension") << "отчёт"
+                                  << "отчёт.pdf";
+    QTest::newRow("capitals") << "A.PDF"
+                              << "A.PDF";
+    QTest::newRow("mixed case") << "отчёт.Pdf"
+                                << "отчёт.Pdf";
+    QTest::newRow("already .pdf") << "отчёт.pdf"
+                                  << "отчёт.pdf";
+}
+
+void ReportTest::savedNameEndsInPdf() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    const QString folder = target(QStringLiteral("имя, %1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    pressCtrlS(QDir(folder).filePath(typed));
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{saved});
+    QCOMPARE(pdf::pages(QDir(folder).filePath(saved)), 1);
+}
+
+void ReportTest::addedExtensionAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("yes: replaced") << true;
+    QTest::newRow("no: back to the dialog") << false;
+}
+
+// The dialog asked about «report.txt», which is not there; the file the report would
+// go to is «report.txt.pdf», which is, and the user is asked about it as the dialog
+// asks: «Нет» returns to the dialog on that name.
+void ReportTest::addedExtensionAsksBeforeReplacing() {
+    QFETCH(bool, replace);
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    const QString folder = target(QStringLiteral("заменить, %1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString existing = QDir(folder).filePath(QStringLiteral("report.txt.pdf"));
+    const QByteArray old("an older file the user keeps");
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    fixture_.boxes().expectQuestion(replace ? QMessageBox::Yes : QMessageBox::No);
+    fixture_.boxes().expectFileDialog(QDir(folder).filePath(QStringLiteral("report.txt")));
+    if (!replace) {
+        fixture_.boxes().expectFileDialog(QString()); // then cancelled
+    }
+    ctrlS(controls().Button1);
+    const std::optional<ModalBoxWatcher::FileDialog> dialog = fixture_.boxes().takeFileDialog();
+    QVERIFY(dialog.has_value());
+    const std::optional<ModalBoxWatcher::Box> question = fixture_.boxes().takeQuestion();
+    QVERIFY2(question.has_value(), "not asked before replacing report.txt.pdf");
+    QCOMPARE(question->title, QStringLiteral("Сохранить расчёт"));
+    QCOMPARE(question->icon, QMessageBox::Warning);
+    QCOMPARE(question->text, QCoreApplication::translate(
+                                 "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(QStringLiteral("report.txt.pdf")));
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("report.txt.pdf")});
+    if (replace) {
+        QCOMPARE(pdf::pages(existing), 1);
+    } else {
+        QCOMPARE(dialog->folder, QDir(folder).absolutePath());
+        QCOMPARE(dialog->name, QStringLiteral("report.txt.pdf"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
 }
 
 UI_TEST_MAIN(ReportTest)

@@ -30,15 +30,30 @@ std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeBoxIfAny() {
     return std::exchange(seen_, std::nullopt);
 }
 
+void ModalBoxWatcher::expectQuestion(QMessageBox::StandardButton answer) {
+    answer_ = answer;
+    question_.reset();
+}
+
+std::optional<ModalBoxWatcher::Box> ModalBoxWatcher::takeQuestion() {
+    if (answer_) {
+        unexpected_ << QStringLiteral("an expected question did not come");
+        answer_.reset();
+    }
+    return std::exchange(question_, std::nullopt);
+}
+
 void ModalBoxWatcher::expectFileDialog(const QString& typedPath) {
-    typedPath_ = typedPath;
-    seenDialog_.reset();
+    if (typedPaths_.isEmpty()) {
+        seenDialog_.reset();
+    }
+    typedPaths_.append(typedPath);
 }
 
 std::optional<ModalBoxWatcher::FileDialog> ModalBoxWatcher::takeFileDialog() {
-    if (typedPath_) {
+    if (!typedPaths_.isEmpty()) {
         unexpected_ << QStringLiteral("an expected file dialog did not open");
-        typedPath_.reset();
+        typedPaths_.clear();
     }
     return std::exchange(seenDialog_, std::nullopt);
 }
@@ -46,7 +61,7 @@ std::optional<ModalBoxWatcher::FileDialog> ModalBoxWatcher::takeFileDialog() {
 void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     auto* dialog = static_cast<QFileDialog*>(modal);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!typedPath_ || name == nullptr) {
+    if (typedPaths_.isEmpty() || name == nullptr) {
         unexpected_ << QStringLiteral("unexpected file dialog: %1, in %2, name «%3», choosing %4")
                            .arg(dialog->windowTitle(), dialog->directory().absolutePath(),
                                 name != nullptr ? name->text() : QString(),
@@ -54,7 +69,7 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
         dialog->reject();
         return;
     }
-    const QString path = *std::exchange(typedPath_, std::nullopt);
+    const QString path = typedPaths_.takeFirst();
     seenDialog_ =
         FileDialog{dialog->windowTitle(), dialog->directory().absolutePath(), name->text()};
     if (path.isEmpty()) {
@@ -117,23 +132,36 @@ void ModalBoxWatcher::poll() {
         modal->close();
         return;
     }
+    if (answer_) {
+        if (QAbstractButton* button = box->button(*answer_)) {
+            answer_.reset();
+            question_ = describe(box);
+            button->click();
+            return;
+        }
+    }
     if (!armed_) {
         unexpected_ << QStringLiteral("unexpected box: %1").arg(box->text());
         box->reject();
         return;
     }
     armed_ = false;
-    seen_ = Box{box->windowTitle(),     box->text(), box->detailedText(),
-                box->frameGeometry(),   box->icon(), box->standardButtons(),
-                box->informativeText(), {}};
-    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-        if (button->isVisible()) {
-            seen_->buttonTexts << button->text();
-        }
-    }
+    seen_ = describe(box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {
         box->reject();
     }
+}
+
+ModalBoxWatcher::Box ModalBoxWatcher::describe(const QMessageBox* box) {
+    Box seen{box->windowTitle(),     box->text(), box->detailedText(),
+             box->frameGeometry(),   box->icon(), box->standardButtons(),
+             box->informativeText(), {}};
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            seen.buttonTexts << button->text();
+        }
+    }
+    return seen;
 }

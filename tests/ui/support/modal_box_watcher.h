@@ -43,11 +43,17 @@ public:
     std::optional<Box> takeBox();
     // The same for a box that may or may not have come: its absence is no failure.
     std::optional<Box> takeBoxIfAny();
+    // A question (a box with this button, such as «Да») may come before the expected
+    // box: it is answered with that button and kept apart; empty if none came.
+    void expectQuestion(QMessageBox::StandardButton answer);
+    std::optional<Box> takeQuestion();
     // The next modal window is a file dialog: the path is typed into its name field as
     // a user types it (select all, then the keys) and Enter accepts it; an empty path
     // cancels the dialog with Escape.
     void expectFileDialog(const QString& typedPath);
-    // What the expected dialog showed, once it has closed; empty if none came.
+    // Called again before the first has opened, for a dialog that opens again
+    // (after a «Нет» to replacing a file): each gets its path in turn.
+    // What the last expected dialog showed, once it has closed; empty if none came.
     std::optional<FileDialog> takeFileDialog();
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
@@ -55,12 +61,15 @@ public:
 
 private:
     void poll();
+    static Box describe(const QMessageBox* box);
     void answerFileDialog(QWidget* dialog);
 
     QTimer timer_;
     bool armed_ = false;
     std::optional<Box> seen_;
-    std::optional<QString> typedPath_;
+    std::optional<QMessageBox::StandardButton> answer_;
+    std::optional<Box> question_;
+    QStringList typedPaths_; // for the dialogs to come, in turn
     std::optional<FileDialog> seenDialog_;
     // A dialog whose closing key has been queued, to be sent once this poll returns.
     QPointer<QWidget> answering_;

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace pdf {
 namespace {
@@ -69,6 +70,39 @@ QStringList fonts(const QString& path) {
                      lines[i].mid(emb, 3).trimmed();
     }
     return fonts;
+}
+
+Layout words(const QString& path) {
+    const QByteArray xhtml =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    Layout layout;
+    QXmlStreamReader reader(xhtml);
+    const auto number = [&reader](const char* name) {
+        return reader.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (reader.name() == QLatin1String("page")) {
+            layout.pages.append(QSizeF(number("width"), number("height")));
+        } else if (reader.name() == QLatin1String("word")) {
+            Word word;
+            word.page = int(layout.pages.size());
+            const QPointF topLeft(number("xMin"), number("yMin"));
+            const QPointF bottomRight(number("xMax"), number("yMax"));
+            word.box = QRectF(topLeft, bottomRight);
+            word.text = reader.readElementText();
+            layout.words.append(word);
+        }
+    }
+    if (reader.hasError()) {
+        QTest::qFail(qPrintable(QStringLiteral("pdftotext -bbox-layout gave no XHTML: ") +
+                                reader.errorString()),
+                     __FILE__, __LINE__);
+    }
+    return layout;
 }
 
 QImage page(const QString& path, int number, int dpi) {

@@ -5,6 +5,8 @@
 // a page pdftoppm renders. A missing tool fails the test that needs it, saying so.
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,19 @@ QString text(const QString& path, bool layout = false);
 int pages(const QString& path);
 // Each font as "name emb" where emb is yes or no.
 QStringList fonts(const QString& path);
+// A word as pdftotext -bbox-layout finds it: its page (from 1), its text and its box
+// in points from the page's top left corner.
+struct Word {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+struct Layout {
+    QList<QSizeF> pages; // each page's size in points
+    QList<Word> words;
+};
+Layout words(const QString& path);
+
 // The page rendered in grey at the given resolution.
 QImage page(const QString& path, int number, int dpi);
 

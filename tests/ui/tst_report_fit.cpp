@@ -1,0 +1,287 @@
+// Every text of a saved report stands whole inside its cell and its page, read back
+// from the PDF as a reader's program places it (pdftotext -bbox-layout): for the
+// longest texts the window takes into each column and the largest figures the check
+// can give, at one row and at a hundred. A figure run out of its cell would still be
+// in the file's text, but not on the page a person reads.
+
+#include "calc/chain_check.h"
+#include "number_text/number_text.h"
+#include "pdf_tools.h"
+#include "ui/report_geometry.h"
+#include "ui_test_main.h"
+#include "window_driver.h"
+#include "window_fixture.h"
+#include "window_texts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+namespace geometry = ui::report_geometry;
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+// How far a word's box may stand past its bounds: pdftotext's boxes come from the
+// glyphs' advances and the font's ascent and descent, rounded.
+constexpr double Slack = 0.5;
+
+const QStringList Header{QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
+                         QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
+                         QStringLiteral("Ток в отрезке, А")};
+
+QRectF printableArea() {
+    return {
+        geometry::MarginLeftMm * PointsPerMm, geometry::MarginTopMm * PointsPerMm,
+        (geometry::PageWidthMm - geometry::MarginLeftMm - geometry::MarginRightMm) * PointsPerMm,
+        (geometry::PageHeightMm - geometry::MarginTopMm - geometry::MarginBottomMm) * PointsPerMm};
+}
+
+// Each column's room for text, padding taken off, in points across the page.
+QList<std::pair<double, double>> cellBounds() {
+    const QRectF area = printableArea();
+    QList<std::pair<double, double>> bounds;
+    double left = area.left();
+    for (const double share : geometry::ColumnShares) {
+        const double right = left + share * area.width();
+        bounds.append({left + geometry::CellPaddingMm * PointsPerMm,
+                       right - geometry::CellPaddingMm * PointsPerMm});
+        left = right;
+    }
+    return bounds;
+}
+
+int columnOf(const QRectF& box) {
+    const QList<std::pair<double, double>> bounds = cellBounds();
+    for (int column = 0; column < bounds.size(); ++column) {
+        if (box.left() >= bounds[column].first - Slack &&
+            box.right() <= bounds[column].second + Slack) {
+            return column;
+        }
+    }
+    return -1;
+}
+
+QString describe(const pdf::Word& word) {
+    return QStringLiteral("«%1» on page %2 at x %3–%4, y %5–%6")
+        .arg(word.text.left(40))
+        .arg(word.page)
+        .arg(word.box.left(), 0, 'f', 1)
+        .arg(word.box.right(), 0, 'f', 1)
+        .arg(word.box.top(), 0, 'f', 1)
+        .arg(word.box.bottom(), 0, 'f', 1);
+}
+
+// A text with its spaces taken out: what a cell shows however its lines are broken.
+QString letters(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+// The field takes 32767 characters (a line edit's limit), and leading zeros make a
+// length of them that reads: 1,5 m. The cell shows them all, over several pages.
+QString longestLength() {
+    return QString(32764, u'0') + QStringLiteral("1,5");
+}
+
+} // namespace
+
+class ReportFitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void everyWordInItsCellAndPage_data();
+    void everyWordInItsCellAndPage();
+
+private:
+    WindowFixture fixture_;
+    bool opened_ = false;
+    QTemporaryDir folder_;
+};
+
+void ReportFitTest::initTestCase() {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(folder_.isValid());
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+void ReportFitTest::cleanup() {
+    if (opened_) {
+        fixture_.close();
+        opened_ = false;
+    }
+}
+
+void ReportFitTest::everyWordInItsCellAndPage_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("resistance");
+    // A spreadsheet's formula column pasted: 15 significant digits.
+    const QString formula = QStringLiteral("133,333333333333");
+    // 10^38 m: its voltages have 39 digits in 13 groups.
+    const QString huge = QStringLiteral("1") + QString(38, u'0');
+    for (const int rows : {1, 100}) {
+        QTest::addRow("15 digits, %d rows", rows) << rows << formula << Ex << "10";
+        QTest::addRow("1e38 m, %d rows", rows) << rows << huge << Ex << "10";
+        QTest::addRow("1e38 m, ЛУМ-7-XX, %d rows", rows) << rows << huge << XX << "0,5";
+    }
+    QTest::newRow("the field's longest length") << 1 << longestLength() << Ex << "10";
+    QTest::newRow("a resistance of 300 digits")
+        << 2 << formula << XX << QStringLiteral("10,") + QString(297, u'3');
+}
+
+void ReportFitTest::everyWordInItsCellAndPage() {
+    QFETCH(int, rows);
+    QFETCH(QString, length);
+    QFETCH(QString, type);
+    QFETCH(QString, resistance);
+    fixture_.open();
+    opened_ = true;
+    const FormControls& controls = fixture_.controls();
+    controls.TabSheet->setCurrentWidget(controls.TabSheet2);
+    driver::pick(controls.ComboBox5, type);
+    driver::repaste(controls.Edit2, length);
+    QCOMPARE(controls.Edit2->text(), length);
+    for (int i = 0; i < rows; ++i) {
+        driver::click(controls.Button2);
+    }
+    driver::retype(controls.Edit4, resistance);
+    driver::click(controls.Button4);
+    QVERIFY(controls.Label12->text() == Acceptable || controls.Label12->text() == NotAcceptable);
+
+    const QString path =
+        QDir(folder_.path()).filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    fixture_.boxes().expectFileDialog(path);
+    ui::TForm1* window = &fixture_.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+
+    // The figures the check gives for the same inputs, set as the report sets them.
+    const std::vector<calc::ChainSegment> chain(
+        std::size_t(rows), {number_text::readSingle(length),
+                            type == Ex ? calc::SensorType::Ex : calc::SensorType::XX});
+    const calc::ChainCheckOutcome outcome =
+        calc::ChainLineCheck(chain, number_text::readResistancePerMetre(resistance));
+    QVERIFY(std::holds_alternative<calc::ChainVerdict>(outcome));
+    const auto& verdict = std::get<calc::ChainVerdict>(outcome);
+    QList<QStringList> expected;
+    for (int row = 0; row < rows; ++row) {
+        expected.append(
+            {QString::number(row + 1), length, type,
+             QLocale().toString(double(verdict.sensorVoltages[std::size_t(row)]), 'f', 2),
+             QLocale().toString(double(verdict.segmentCurrents[std::size_t(row)]), 'f', 3)});
+    }
+
+    const pdf::Layout layout = pdf::words(path);
+    QVERIFY(!layout.words.isEmpty());
+    const QRectF area = printableArea().adjusted(-Slack, -Slack, Slack, Slack);
+    for (const pdf::Word& word : layout.words) {
+        QVERIFY2(qAbs(layout.pages[word.page - 1].width() - geometry::PageWidthMm * PointsPerMm) <
+                     1,
+                 "not an A4 page");
+        QVERIFY2(area.contains(word.box),
+                 qPrintable(describe(word) + QStringLiteral(" is off the page")));
+        // No smaller than the smallest readable size (a word's box is taller than its
+        // type's size by the font's ascent and descent).
+        QVERIFY2(word.box.height() >= geometry::SmallestPoints, qPrintable(describe(word)));
+    }
+
+    // The table from its header on: each word inside one column's cell; a row begins
+    // at the top of its number, and one that began on a page before goes on under
+    // the header repeated.
+    std::map<int, std::map<int, QString>> shown; // row (from 1), column: the letters
+    int row = 0;
+    for (int page = 1; page <= layout.pages.size(); ++page) {
+        QList<pdf::Word> words;
+        double headerTop = -1;
+        for (const pdf::Word& word : layout.words) {
+            if (word.page == page && word.text == QStringLiteral("№") && columnOf(word.box) == 0) {
+                headerTop = word.box.top();
+            }
+        }
+        if (headerTop < 0) {
+            // The table ends the report: every page after its first shows it.
+            QVERIFY2(row == 0, qPrintable(QStringLiteral("page %1 has no table header").arg(page)));
+            continue;
+        }
+        for (const pdf::Word& word : layout.words) {
+            if (word.page == page && word.box.top() >= headerTop - Slack) {
+                words.append(word);
+            }
+        }
+        std::sort(words.begin(), words.end(), [](const pdf::Word& a, const pdf::Word& b) {
+            return a.box.top() != b.box.top() ? a.box.top() < b.box.top()
+                                              : a.box.left() < b.box.left();
+        });
+        QList<QList<pdf::Word>> columns(Header.size());
+        for (const pdf::Word& word : words) {
+            const int column = columnOf(word.box);
+            QVERIFY2(column >= 0, qPrintable(describe(word) + QStringLiteral(" is in no cell")));
+            columns[column].append(word);
+        }
+        // Where each row that begins on this page begins.
+        QList<std::pair<double, int>> starts;
+        for (int column = 0; column < columns.size(); ++column) {
+            QString header;
+            qsizetype next = 0;
+            while (next < columns[column].size() &&
+                   letters(header).size() < letters(Header[column]).size()) {
+                header += columns[column][next++].text;
+            }
+            QCOMPARE(letters(header), letters(Header[column]));
+            columns[column].remove(0, next);
+            if (column == 0) {
+                for (const pdf::Word& number : columns[0]) {
+                    starts.append({number.box.top(), number.text.toInt()});
+                }
+            }
+        }
+        for (int column = 0; column < columns.size(); ++column) {
+            for (const pdf::Word& word : columns[column]) {
+                int owner = row;
+                for (const auto& [top, number] : starts) {
+                    if (word.box.top() >= top - Slack) {
+                        owner = number;
+                    }
+                }
+                QVERIFY2(owner > 0, qPrintable(describe(word) + QStringLiteral(" above row 1")));
+                shown[owner][column] += letters(word.text);
+            }
+        }
+        if (!starts.isEmpty()) {
+            row = starts.constLast().second;
+        }
+    }
+    QCOMPARE(int(shown.size()), rows);
+    for (int k = 1; k <= rows; ++k) {
+        for (int column = 0; column < Header.size(); ++column) {
+            const QString want = letters(expected[k - 1][column]);
+            QVERIFY2(shown[k][column] == want,
+                     qPrintable(QStringLiteral("row %1, column %2: «%3», not «%4»")
+                                    .arg(k)
+                                    .arg(column)
+                                    .arg(shown[k][column].left(80), want.left(80))));
+        }
+    }
+}
+
+UI_TEST_MAIN(ReportFitTest)
+#include "tst_report_fit.moc"
