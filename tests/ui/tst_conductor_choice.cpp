@@ -68,6 +68,9 @@ private Q_SLOTS:
 
     void rowsAreTheWindowsAnswers_data();
     void rowsAreTheWindowsAnswers();
+    void everyRowIsTheWindowsOwnAnswer_data();
+    void everyRowIsTheWindowsOwnAnswer();
+    void followsTheRegionalFormat();
     void lumpedByKeyboardOnly();
     void chainByKeyboardOnly();
     void byMouseFromTheMenus_data();
@@ -222,6 +225,69 @@ void ConductorChoiceTest::rowsAreTheWindowsAnswers() {
     // The user's own cable heads the list, its text as typed and its answer the window's.
     QCOMPARE(open->model().rows().at(0).resistance, QStringLiteral("10"));
     QVERIFY(open->model().rows().at(0).own);
+}
+
+// Each row taken over and calculated by the window gives the row's figure: warm
+// flexible conductors, whose texts have three decimals, on both tabs.
+void ConductorChoiceTest::everyRowIsTheWindowsOwnAnswer_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Вариант1, 5 Ex + 3 XX") << 0;
+    QTest::newRow("Вриант2, 6 × 250 m Ex") << 1;
+}
+
+void ConductorChoiceTest::everyRowIsTheWindowsOwnAnswer() {
+    QFETCH(int, tab);
+    if (tab == 0) {
+        lumpedInputs("5", "3", "10");
+    } else {
+        chainInputs(6, "250", "10");
+    }
+    QLineEdit* field = tab == 0 ? controls().Edit1 : controls().Edit4;
+    QPushButton* calculate = tab == 0 ? controls().Button1 : controls().Button4;
+    QLabel* line = tab == 0 ? controls().Label7 : controls().Label12;
+    int passing = 0;
+    for (int row = 1; row <= 10; ++row) {
+        ConductorDialog* open = openWithF3(field);
+        QVERIFY(open != nullptr);
+        choose(open, 1, "90");
+        const QStringList cells = open->model().cells(row);
+        passing += open->model().rows().at(row).passes ? 1 : 0;
+        auto* table = open->findChild<QTableView*>(QStringLiteral("conductorTable"));
+        table->setCurrentIndex(table->model()->index(row, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        QTRY_VERIFY(fixture_.window().findChild<ConductorDialog*>() == nullptr);
+        QCOMPARE(field->text(), cells.at(1));
+        QCOMPARE(field->text().section(QLatin1Char(','), 1).size(), 3);
+        // The desktop gives the window back its activation.
+        fixture_.window().activateWindow();
+        QTRY_VERIFY(fixture_.window().isActiveWindow());
+        driver::click(calculate);
+        if (tab == 0) {
+            QCOMPARE(line->text(), QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
+                                       cells.at(2));
+        } else {
+            QCOMPARE(line->text(), cells.at(2) == QStringLiteral("допустим") ? Acceptable
+                                                                             : NotAcceptable);
+        }
+    }
+    // Both kinds of answer were met: the thinnest conductors fail, the thickest pass.
+    if (tab == 1) {
+        QVERIFY(passing > 0 && passing < 10);
+    }
+}
+
+// The resistance texts and the figures in the user's regional format: an English
+// session types a decimal point and groups the length with commas.
+void ConductorChoiceTest::followsTheRegionalFormat() {
+    fixture_.close();
+    fixture_.open(QLocale(QLocale::English, QLocale::UnitedStates));
+    fixture_.boxes().allowWindow(QStringLiteral("ConductorChoice"));
+    lumpedInputs("1", "0", "10");
+    ConductorDialog* open = openWithF3(controls().Edit1);
+    QVERIFY(open != nullptr);
+    QCOMPARE(cellsOf(*open, "0.75"), QStringList({"0.75", "24.5", "2,653.06 м"}));
+    choose(open, 0, "70");
+    QCOMPARE(cellsOf(*open, "1.5"), QStringList({"1.5", "14.478", "4,489.57 м"}));
 }
 
 // Tab 1 without the mouse: F3 in the resistance field, the length needed, the marked
