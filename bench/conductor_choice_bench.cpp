@@ -7,7 +7,6 @@
 #include "ui/conductor_choice/conductor_rows.h"
 
 #include <QLocale>
-
 #include <benchmark/benchmark.h>
 
 #include <optional>

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void everyRowIsTheWindowsOwnAnswer_data();
     void everyRowIsTheWindowsOwnAnswer();
     void followsTheRegionalFormat();
+    void powerBeyondTheUnitNamesNoConductor();
     void lumpedByKeyboardOnly();
     void chainByKeyboardOnly();
     void byMouseFromTheMenus_data();
@@ -263,11 +264,11 @@ void ConductorChoiceTest::everyRowIsTheWindowsOwnAnswer() {
         QTRY_VERIFY(fixture_.window().isActiveWindow());
         driver::click(calculate);
         if (tab == 0) {
-            QCOMPARE(line->text(), QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                       cells.at(2));
+            QCOMPARE(line->text(),
+                     QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + cells.at(2));
         } else {
-            QCOMPARE(line->text(), cells.at(2) == QStringLiteral("допустим") ? Acceptable
-                                                                             : NotAcceptable);
+            QCOMPARE(line->text(),
+                     cells.at(2) == QStringLiteral("допустим") ? Acceptable : NotAcceptable);
         }
     }
     // Both kinds of answer were met: the thinnest conductors fail, the thickest pass.
@@ -288,6 +289,22 @@ void ConductorChoiceTest::followsTheRegionalFormat() {
     QCOMPARE(cellsOf(*open, "0.75"), QStringList({"0.75", "24.5", "2,653.06 м"}));
     choose(open, 0, "70");
     QCOMPARE(cellsOf(*open, "1.5"), QStringList({"1.5", "14.478", "4,489.57 м"}));
+}
+
+// 25 XX sensors draw 75 W, more than the unit's 72: every row says so, none is marked,
+// and the line under the table does not ask for a length that would not help.
+void ConductorChoiceTest::powerBeyondTheUnitNamesNoConductor() {
+    lumpedInputs("0", "25", "10");
+    ConductorDialog* open = openWithF3(controls().Edit1);
+    QVERIFY(open != nullptr);
+    choose(open, 0, "20", "10");
+    for (int row = 0; row < open->model().rowCount(); ++row) {
+        QCOMPARE(open->model().cells(row).at(2), QStringLiteral("мощность превышена"));
+    }
+    QCOMPARE(markedCrossSection(*open), QString());
+    auto* summary = open->findChild<QLabel*>(QStringLiteral("conductorSummary"));
+    QCOMPARE(summary->text(), QStringLiteral("Допустимая мощность превышена: никакое сечение не "
+                                             "поможет. Уменьшите количество сигнализаторов."));
 }
 
 // Tab 1 without the mouse: F3 in the resistance field, the length needed, the marked

@@ -218,7 +218,10 @@ void ConductorDialog::showRows(QList<Row> rows) {
     const QList<Row>& shown = model_->rows();
     const auto marked = std::find_if(shown.begin(), shown.end(),
                                      [](const Row& row) { return row.thinnestPassing; });
-    if (marked != shown.end()) {
+    if (shown.first().beyondEveryCable) {
+        summary_->setText(QStringLiteral("Допустимая мощность превышена: никакое сечение не "
+                                         "поможет. Уменьшите количество сигнализаторов."));
+    } else if (marked != shown.end()) {
         summary_->setText(QStringLiteral("Самое тонкое подходящее сечение: %1 мм² (выделено).")
                               .arg(marked->crossSection));
     } else if (answers_.asksLength && length_->text().trimmed().isEmpty()) {

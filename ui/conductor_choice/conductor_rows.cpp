@@ -63,7 +63,7 @@ Answerer lumpedAnswerer(float nEx, float nXX, const calc::LineParameters& parame
                 },
                 [](calc::PowerLimitExceeded) -> std::optional<Answer> {
                     // No cable helps: the sensors draw more than the unit gives.
-                    return Answer{{QStringLiteral("мощность превышена")}, false};
+                    return Answer{{QStringLiteral("мощность превышена")}, false, true};
                 },
                 [](calc::Refusal) -> std::optional<Answer> { return std::nullopt; },
             },
@@ -129,10 +129,11 @@ QList<Row> conductorRows(const Answerer& answerer, const QString& ownResistance,
         // one the window would show with this text in the field.
         const float r = number_text::readResistancePerMetre(resistance);
         const std::optional<Answer> answer = answerer(r, choice.neededLength);
-        Row out{std::move(crossSection), std::move(resistance), {}, own, false, false};
+        Row out{std::move(crossSection), std::move(resistance), {}, own, false, false, false};
         if (answer) {
             out.answer = answer->cells;
             out.passes = answer->passes;
+            out.beyondEveryCable = answer->beyondEveryCable;
         } else {
             out.answer << QStringLiteral("не рассчитывается");
         }

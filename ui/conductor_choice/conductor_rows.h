@@ -25,6 +25,8 @@ namespace ui::conductor_choice {
 struct Answer {
     QStringList cells;
     bool passes = false;
+    // No cable of any cross-section would do: the sensors draw more than the unit gives.
+    bool beyondEveryCable = false;
 };
 
 // A tab's answer for a resistance r in ohms per metre, as read from its text; nullopt
@@ -57,6 +59,7 @@ struct Row {
     bool own = false;
     bool passes = false;
     bool thinnestPassing = false;
+    bool beyondEveryCable = false;
 };
 
 // The conductor's nominal cross-section in mm², in the locale's digits.
