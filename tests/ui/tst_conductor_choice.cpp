@@ -524,7 +524,14 @@ void ConductorChoiceTest::screenReaderNamesTheMarkedRow() {
     const int marked = rowOf(*open, "2,5");
     QAccessibleInterface* cell = view->tableInterface()->cellAt(marked, 0);
     QVERIFY(cell != nullptr);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2,5 мм², самое тонкое подходящее"));
+    QCOMPARE(cell->text(QAccessible::Name),
+             QStringLiteral("2,5 мм², самое тонкое подходящее; Сопротивление, Ом/км: 7,41; "
+                            "Вариант подключения: допустим; Напряжение блока, В: 31,52; "
+                            "Ток, А: 0,644"));
+    QCOMPARE(view->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("ваш кабель; Сопротивление, Ом/км: 10; Вариант подключения: "
+                            "недопустим; Напряжение блока, В: 37,83; Ток, А: ") +
+                 open->model().cells(0).at(4));
     QCOMPARE(view->tableInterface()->columnDescription(3), QStringLiteral("Напряжение блока, В"));
     QVERIFY(view->text(QAccessible::Description).contains(QStringLiteral("2,5 мм²")));
     auto* temperature = open->findChild<QComboBox*>(QStringLiteral("conductorTemperature"));

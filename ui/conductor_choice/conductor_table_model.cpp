@@ -44,12 +44,20 @@ QVariant ConductorTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cells.at(index.column());
     case Qt::AccessibleTextRole:
-        // The mark is bold on the screen; a screen reader says it in words.
-        if (index.column() == 0 && row.thinnestPassing) {
-            return cells.at(0) + QStringLiteral(" мм², самое тонкое подходящее");
-        }
-        if (index.column() == 0 && !row.own) {
-            return cells.at(0) + QStringLiteral(" мм²");
+        // A screen reader says the cell in focus, and a row is taken whole: its first
+        // cell says the whole row, each figure after its header, and the mark that is
+        // bold on the screen in words.
+        if (index.column() == 0) {
+            QString text = row.own ? cells.at(0) : cells.at(0) + QStringLiteral(" мм²");
+            if (row.thinnestPassing) {
+                text += QStringLiteral(", самое тонкое подходящее");
+            }
+            const QStringList names = headers();
+            for (qsizetype column = 1; column < cells.size(); ++column) {
+                text += QStringLiteral("; ") + names.value(column) + QStringLiteral(": ") +
+                        cells.at(column);
+            }
+            return text;
         }
         return cells.at(index.column());
     case Qt::FontRole:
