@@ -29,16 +29,8 @@ calc::SensorType classify(const QString& typeName) {
 
 } // namespace
 
-void TForm1::Button4Click() {
-    if (SegmentCount_ <= 0) {
-        InputErrorDialog(this);
-        return;
-    }
+std::vector<calc::ChainSegment> TForm1::readChain() const {
     const int n = SegmentCount_;
-
-    // Everything is read before anything changes: the first unreadable text, from the
-    // far end back, leaves the answer line as it was.
-    const float r = number_text::readResistancePerMetre(Edit4->text());
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
         // «Добавить» read every row already; one fails here only when the regional
@@ -54,6 +46,19 @@ void TForm1::Button4Click() {
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
     }
+    return chain;
+}
+
+void TForm1::Button4Click() {
+    if (SegmentCount_ <= 0) {
+        InputErrorDialog(this);
+        return;
+    }
+
+    // Everything is read before anything changes: the first unreadable text, from the
+    // far end back, leaves the answer line as it was.
+    const float r = number_text::readResistancePerMetre(Edit4->text());
+    const std::vector<calc::ChainSegment> chain = readChain();
 
     std::visit(Overloaded{
                    [this, &chain](const calc::ChainVerdict& verdict) {

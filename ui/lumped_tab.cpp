@@ -14,12 +14,18 @@
 
 namespace ui {
 
+TForm1::LumpedEntry TForm1::readLumpedEntry() const {
+    LumpedEntry entry;
+    entry.nEx = number_text::readSingle(ComboBox1->currentText());
+    entry.nXX = number_text::readSingle(ComboBox2->currentText());
+    entry.r = number_text::readResistancePerMetre(Edit1->text());
+    return entry;
+}
+
 void TForm1::Button1Click() {
     // All three texts are read before anything is judged: an unreadable field is
     // reported even when no sensor is counted.
-    const float nEx = number_text::readSingle(ComboBox1->currentText());
-    const float nXX = number_text::readSingle(ComboBox2->currentText());
-    const float r = number_text::readResistancePerMetre(Edit1->text());
+    const auto [nEx, nXX, r] = readLumpedEntry();
 
     if (nEx <= 0 && nXX <= 0) {
         InputErrorDialog(this);

@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     setUpSegmentClipboard();
     setUpReports();
+    setUpConductorChoice();
 }
 
 void TForm1::setUpSegmentTable() {

@@ -25,6 +25,9 @@ namespace ui {
 
 class NumericKeyFilter;
 class StringGrid;
+namespace conductor_choice {
+struct TabAnswers;
+} // namespace conductor_choice
 class WiringPictureView;
 
 class TForm1 : public QMainWindow {
@@ -77,6 +80,25 @@ private:
     void Button2Click(); // add a segment
     void Button3Click(); // delete the last segment
     void Button4Click(); // check the chain (tab 2)
+
+    // Each tab's inputs read as its «Рассчитать» reads them, in the same order, with
+    // the same exceptions on a text that is no number.
+    struct LumpedEntry {
+        float nEx = 0.0f;
+        float nXX = 0.0f;
+        float r = 0.0f;
+    };
+    LumpedEntry readLumpedEntry() const;
+    std::vector<calc::ChainSegment> readChain() const; // SegmentCount_ rows, at least one
+
+    // «Подбор сечения» for each tab: F3 where the tab is shown, an action of its result
+    // line and of its resistance field's menu. It refuses what «Рассчитать» refuses.
+    void setUpConductorChoice();
+    void chooseLumpedConductor();
+    void chooseChainConductor();
+    void openConductorChoice(conductor_choice::TabAnswers answers, QLineEdit* field);
+    QAction* ChooseLumpedConductor_ = nullptr;
+    QAction* ChooseChainConductor_ = nullptr;
 
     void showNextSegmentPrompt();
     // One more row at the far end of the chain; the caller selects and prompts.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A screen reader speaks the new answer on both tabs, as a blind user hears it.
+"""A screen reader speaks the new answer on both tabs, as a blind user hears it, and
+the rows of the conductor choice.
 
     xvfb-run -a dbus-run-session -- python3 test_answer_spoken.py PROGRAM
 
@@ -12,7 +13,11 @@ as "SPEECH OUTPUT:".
 Orca writes its log through a file buffer and flushes it only as the buffer fills, so
 while the test waits for a line it presses Shift now and then, a key that neither the
 program nor Orca acts on but that Orca logs at length, which pushes the earlier lines
-out to the file."""
+out to the file.
+
+Then F3 opens «Подбор сечения» on tab 2, with the focus in its table on the thinnest
+conductor that passes: Orca must name the dialog, say the next conductor's row on Down
+and the marked row, as marked, on Up."""
 
 import os
 import shutil
@@ -140,7 +145,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="answer-spoken-")
     program = Program(sys.argv[1], LC_ALL=SESSION, LANG=SESSION)
     reader = None
-    cases = 2
+    cases = 3
     status = None
     try:
         if not check(program.frame is not None, "the window did not appear on the bus"):
@@ -187,6 +192,25 @@ def main():
             print("tab 2:", repr(said))
             check(said, "Orca did not say the answer of tab 2 %r; it said %r"
                   % (answer, reader.recent()))
+
+        # The conductor choice for that chain: every conductor passes, so the thinnest,
+        # 0,35 mm², is marked and current. Orca names the dialog and its table; Down
+        # reads the next conductor's row whole (one 100 m segment at 36 Ом/км: 10 V +
+        # 2 × 0,036 × 100 × 0,3 A = 12,16 V), Up the marked one again, said as marked.
+        xdotool("key", "F3")
+        opened = reader.wait_to_say("Подбор сечения")
+        print("conductor choice:", repr(opened))
+        if check(opened, "Orca did not name the conductor choice; it said %r" % reader.recent()):
+            xdotool("key", "Down")
+            next_row = reader.wait_to_say("0,5 мм²; Сопротивление, Ом/км: 36; Вариант подключения: "
+                                          "допустим; Напряжение блока, В: 12,16; Ток, А: 0,300")
+            print("next row:", repr(next_row))
+            check(next_row, "Orca did not say the next row; it said %r" % reader.recent())
+            xdotool("key", "Up")
+            marked = reader.wait_to_say("0,35 мм², самое тонкое подходящее")
+            print("marked row:", repr(marked))
+            check(marked, "Orca did not say the marked row as marked; it said %r" % reader.recent())
+        xdotool("key", "Escape")
     except LookupError as missing:
         check(False, str(missing))
     finally:

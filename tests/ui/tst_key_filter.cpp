@@ -317,16 +317,20 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
     };
     // Typed last, so that there is something to undo; then "2," selected.
     const State start{QStringLiteral("12,57"), 3, QStringLiteral("2,"), QStringLiteral("9")};
-    // Save is the window's own key: it saves the tab's report, which a tab without an
-    // answer refuses with a box. The field must come through it unchanged all the same.
-    const bool saves = QKeySequence::keyBindings(QKeySequence::Save).contains(QKeySequence(keys));
+    // Save and F3 are the window's own keys: Save saves the tab's report, which a tab
+    // without an answer refuses with a box; F3 opens the conductor choice, which a tab
+    // without a sensor or a segment refuses with one. The field must come through them
+    // unchanged all the same.
+    const QKeySequence pressed(keys);
+    const bool windowKey = QKeySequence::keyBindings(QKeySequence::Save).contains(pressed) ||
+                           pressed == QKeySequence(Qt::Key_F3);
     int refusals = 0;
     bool reactivated = true;
     ui::TForm1* window = &fixture_.window();
     const auto press = [&](QLineEdit* field) {
         // Ctrl+Tab goes on to the page control, which turns the page.
         fixture_.controls().TabSheet->setCurrentWidget(field->parentWidget());
-        if (saves) {
+        if (windowKey) {
             // Active again after the last box, as the desktop makes the window.
             window->activateWindow();
             const bool active =
@@ -340,7 +344,7 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
         field->setSelection(1, 2);
         QApplication::clipboard()->setText(start.clipboard);
         QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
-        if (saves && fixture_.boxes().takeBox().has_value()) {
+        if (windowKey && fixture_.boxes().takeBox().has_value()) {
             ++refusals;
         }
         return State{field->text(), field->cursorPosition(), field->selectedText(),
@@ -357,7 +361,7 @@ void KeyFilterTest::editingShortcutsActAsInAPlainField() {
         QCOMPARE(seen.clipboard, expected.clipboard);
     }
     QVERIFY2(reactivated, "the window did not become active again after a box");
-    QCOMPARE(refusals, saves ? 2 * int(fields().size()) : 0);
+    QCOMPARE(refusals, windowKey ? 2 * int(fields().size()) : 0);
 }
 
 UI_TEST_MAIN(KeyFilterTest)

@@ -125,11 +125,11 @@ void ResultCopyTest::contextMenuCopiesAndListsTheLinesOwnActions() {
     line->addAction(own);
     const ContextMenu menu =
         chooseFromContextMenu(line, QPoint(5, line->height() / 2), QStringLiteral("Копировать"));
-    // The line's own first: saving the calculation report.
+    // The line's own first: saving the calculation report, choosing the conductor.
     QCOMPARE(menu.items,
              QStringList({QStringLiteral("Копировать"), QString(), QStringLiteral("Выделить всё"),
                           QString(), QStringLiteral("Сохранить расчёт (PDF)…"),
-                          QStringLiteral("Своё действие")}));
+                          QStringLiteral("Подбор сечения…"), QStringLiteral("Своё действие")}));
     QVERIFY(menu.chosen);
     QCOMPARE(QApplication::clipboard()->text(), line->text());
 

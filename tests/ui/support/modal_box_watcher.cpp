@@ -110,6 +110,10 @@ void ModalBoxWatcher::answerFileDialog(QWidget* modal) {
     });
 }
 
+void ModalBoxWatcher::allowWindow(const QString& objectName) {
+    allowed_ << objectName;
+}
+
 QStringList ModalBoxWatcher::failures() const {
     return unexpected_;
 }
@@ -121,6 +125,9 @@ void ModalBoxWatcher::poll() {
     }
     if (modal == answering_) {
         return; // its key is on its way
+    }
+    if (allowed_.contains(modal->objectName())) {
+        return;
     }
     if (qobject_cast<QFileDialog*>(modal) != nullptr) {
         answerFileDialog(modal);

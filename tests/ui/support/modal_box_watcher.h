@@ -55,6 +55,8 @@ public:
     // (after a «Нет» to replacing a file): each gets its path in turn.
     // What the last expected dialog showed, once it has closed; empty if none came.
     std::optional<FileDialog> takeFileDialog();
+    // Modal windows of this object name are the test's to drive, not boxes to close.
+    void allowWindow(const QString& objectName);
     // Boxes that came without being expected (their texts), and an expected one that
     // never came.
     QStringList failures() const;
@@ -74,4 +76,5 @@ private:
     // A dialog whose closing key has been queued, to be sent once this poll returns.
     QPointer<QWidget> answering_;
     QStringList unexpected_;
+    QStringList allowed_;
 };
