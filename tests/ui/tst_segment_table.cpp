@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void negativeLengthIsRefused();
     void hundredRowsAtMost();
     void rowsSurviveSwitchingTabs();
+    void scrollsByWholeRows();
 
 private:
     void add(const QString& length, const QString& type = QString());
@@ -236,6 +238,31 @@ void SegmentTableTest::rowsSurviveSwitchingTabs() {
     controls().TabSheet->setCurrentWidget(controls().TabSheet2);
     verifyRow(1, "100", Ex);
     QCOMPARE(segmentRows(controls()), 1);
+}
+
+// Whatever the scroll bar is moved to, by the keys, the wheel or a drag, the row under
+// the header starts right under it: no sliver of the row above.
+void SegmentTableTest::scrollsByWholeRows() {
+    for (int i = 1; i <= 10; ++i) {
+        add(QString::number(i));
+    }
+    QScrollBar* bar = grid()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const auto topRowStartsUnderTheHeader = [this] {
+        const QModelIndex top = grid()->indexAt(QPoint(1, 0));
+        return top.isValid() && grid()->visualRect(top).top() == 0;
+    };
+    // Added last, row 10 is in view whole.
+    QVERIFY(topRowStartsUnderTheHeader());
+    const QRect last = grid()->visualRect(grid()->model()->index(9, 0));
+    QVERIFY(grid()->viewport()->rect().contains(last));
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QVERIFY2(topRowStartsUnderTheHeader(), qPrintable(QString::number(value)));
+    }
+    QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid()->indexAt(QPoint(1, 0)).row(), 0);
+    QVERIFY(topRowStartsUnderTheHeader());
 }
 
 int SegmentTableTest::selectedRow() {
