@@ -158,21 +158,22 @@ void SegmentTableTest::lengthTheCheckCannotReadIsRefused_data() {
     QTest::addColumn<QString>("details");
     const QString hundredDigits = QStringLiteral("1") + QString(99, u'0');
     const auto notANumber = [](const QString& text) {
-        return QStringLiteral("«%1» не является допустимым числом.").arg(text);
+        return text + QStringLiteral(" не является допустимым числом.");
     };
-    QTest::newRow("letters") << "abc" << notANumber("abc") << QString();
+    QTest::newRow("letters") << "abc" << notANumber(quoted("abc")) << QString();
     QTest::newRow("a single space")
-        << " " << QStringLiteral("« » не является числом: поле содержит только пробелы.")
+        << " " << quoted(" ") + QStringLiteral(" не является числом: поле содержит только пробелы.")
         << QString();
     QTest::newRow("a plain space between digit groups")
-        << "1 000,5" << notANumber("1 000,5") << QString();
+        << "1 000,5" << notANumber(quoted("1 000,5")) << QString();
     QTest::newRow("a no-break space between digit groups")
-        << "1\u00a0000,5" << notANumber("1\u00a0000,5") << QString();
-    QTest::newRow("full-width digits") << "１２" << notANumber("１２") << QString();
-    QTest::newRow("a decimal point") << "1.5" << notANumber("1.5") << QString();
+        << "1\u00a0000,5" << notANumber(quoted("1\u00a0000,5")) << QString();
+    QTest::newRow("full-width digits") << "１２" << notANumber(quoted("１２")) << QString();
+    QTest::newRow("a decimal point") << "1.5" << notANumber(quoted("1.5")) << QString();
     // 10^99 is a double, but no float: the check stores lengths in single precision.
     QTest::newRow("a hundred digits")
-        << hundredDigits << notANumber(hundredDigits.left(40) + QChar(u'…')) << hundredDigits;
+        << hundredDigits << notANumber(quotedCut(hundredDigits.left(40)))
+        << isolated(hundredDigits);
 }
 
 void SegmentTableTest::lengthTheCheckCannotReadIsRefused() {
