@@ -65,7 +65,7 @@ QString shownText(QStringView text, qsizetype limit) {
 
 BoxQuote boxQuote(QStringView text) {
     constexpr qsizetype QuotedLength = 40;
-    constexpr qsizetype DetailsLength = 20000;
+    constexpr qsizetype DetailsLength = 5000;
     BoxQuote quote{shownText(text, QuotedLength), {}};
     // Only a cut quote ends with the mark after the isolate: the text's own «…» stands
     // inside it.

@@ -21,7 +21,7 @@ namespace number_text {
 QString shownText(QStringView text, qsizetype limit = -1);
 
 // The text as a box quotes it: by its first 40 characters as shown, which keeps the
-// box on the screen whatever was pasted, and where that cuts it, its first 20,000
+// box on the screen whatever was pasted, and where that cuts it, its first 5,000
 // for the box's details (laying out megabytes there would take minutes).
 struct BoxQuote {
     QString text;

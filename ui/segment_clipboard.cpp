@@ -40,6 +40,9 @@ bool isRowNumber(QStringView cell) {
 }
 
 bool readsAsNumber(QStringView cell) {
+    if (cell.size() > LongestPastedLength) {
+        return false;
+    }
     try {
         number_text::readSingle(cell.toString());
         return true;
@@ -66,27 +69,25 @@ struct LineOutcome {
 };
 
 // Why the length cannot go into the table, or nothing when it can.
-std::optional<PasteRefusal> lengthFault(const QString& length, const PasteTarget& target) {
+std::optional<PasteRefusal> lengthFault(const QString& length) {
     if (length.isEmpty()) {
         return PasteRefusal{QStringLiteral("нет длины отрезка."), {}};
     }
     const number_text::BoxQuote quote = number_text::boxQuote(length);
-    bool negative = false;
+    // Before it is read: the conversion takes the longer, the longer the text.
+    if (length.size() > LongestPastedLength) {
+        return PasteRefusal{QStringLiteral("длина «%1» слишком длинная (знаков: %2, а в длине "
+                                           "отрезка их не больше %3).")
+                                .arg(quote.text, count(length.size()), count(LongestPastedLength)),
+                            quote.details};
+    }
     try {
-        negative = !isSegmentLength(length);
+        if (!isSegmentLength(length)) {
+            return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
+                                quote.details};
+        }
     } catch (const number_text::NumberConversionError& error) {
         return PasteRefusal{error.message(), error.details()};
-    }
-    // The table holds no length the field could not have taken.
-    if (length.size() > target.longestLength) {
-        return PasteRefusal{QStringLiteral("длина «%1» длиннее, чем поле длины (знаков: %2, "
-                                           "а в поле помещается %3).")
-                                .arg(quote.text, count(length.size()), count(target.longestLength)),
-                            quote.details};
-    }
-    if (negative) {
-        return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
-                            quote.details};
     }
     return std::nullopt;
 }
@@ -103,7 +104,7 @@ LineOutcome readLine(Cells cells, const PasteTarget& target) {
         cells.removeLast();
     }
     PastedSegment segment{cells.value(0).toString(), target.currentType};
-    if (const std::optional<PasteRefusal> fault = lengthFault(segment.length, target)) {
+    if (const std::optional<PasteRefusal> fault = lengthFault(segment.length)) {
         return {std::nullopt, *fault};
     }
     if (cells.size() > 1 && !cells.at(1).isEmpty()) {

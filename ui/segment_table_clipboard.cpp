@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <variant>
@@ -83,7 +82,6 @@ void TForm1::pasteSegments() {
     }
     target.currentType = ComboBox5->currentText();
     target.room = calc::MaxSegments - SegmentCount_;
-    target.longestLength = Edit2->maxLength();
     std::visit(Overloaded{
                    [this](const QList<PastedSegment>& segments) {
                        for (const PastedSegment& segment : segments) {

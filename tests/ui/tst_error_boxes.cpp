@@ -48,11 +48,13 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {
     const QString notANumber = QStringLiteral(" не является допустимым числом.");
     QTest::newRow("short, whole") << QStringLiteral("12a") << quoted("12a") + notANumber << QString();
     QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40) << quoted(QStringLiteral("x").repeated(40)) + notANumber << QString();
-    QTest::newRow("2,000 words") << words << quotedCut(words.left(40)) + notANumber << isolated(words);
-    QTest::newRow("6,000 characters, no space") << digits << quotedCut(digits.left(40)) + notANumber << isolated(digits);
-    // Past 20,000 characters the details are cut as well: laying out a megabyte there
+    // Past 5,000 characters the details are cut as well: laying out a megabyte there
     // took minutes.
-    QTest::newRow("a megabyte") << megabyte << quotedCut(megabyte.left(40)) + notANumber << isolated(megabyte.left(20000)) + QStringLiteral("…");
+    const QString cut = QStringLiteral("…");
+    QTest::newRow("2,000 words") << words << quotedCut(words.left(40)) + notANumber << isolated(words.left(5000)) + cut;
+    QTest::newRow("6,000 characters, no space") << digits << quotedCut(digits.left(40)) + notANumber << isolated(digits.left(5000)) + cut;
+    QTest::newRow("5,000 characters, no space") << digits.left(5000) << quotedCut(digits.left(40)) + notANumber << isolated(digits.left(5000));
+    QTest::newRow("a megabyte") << megabyte << quotedCut(megabyte.left(40)) + notANumber << isolated(megabyte.left(5000)) + QStringLiteral("…");
     // A right-to-left override would turn the rest of the sentence round.
     QTest::newRow("right-to-left override") << QStringLiteral("\u202e100") << quoted("[U+202E]100") + notANumber << QString();
     // clang-format on

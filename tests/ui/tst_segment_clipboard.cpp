@@ -188,6 +188,9 @@ void SegmentClipboardTest::pastedRowsAreAppended_data() {
         << (" 150 \t\u00a0" + Ex + "\u00a0\n\u00a02,5\u00a0\t \n")
         << QList<Row>{{"150", Ex}, {"2,5", XX}};
     QTest::newRow("a type with a trailing space") << ("5\t" + Ex + " ") << QList<Row>{{"5", Ex}};
+    const QString longest = QStringLiteral("0").repeated(99) + "5";
+    QTest::newRow("a length of 100 characters")
+        << (longest + "\t" + Ex) << QList<Row>{{longest, Ex}};
     QTest::newRow("padded number, length and type")
         << (" 3 \t 40 \t " + Ex + " \n") << QList<Row>{{"40", Ex}};
 }
@@ -336,22 +339,24 @@ void SegmentClipboardTest::reasons_data() {
         << QStringLiteral("Строка 101 вставляемого текста: ") + quoted("abc") + notANumber
         << QString();
     // A long bad line is quoted by its beginning; the details have more of it, not all.
+    const QString tooLong = QStringLiteral(" слишком длинная (знаков: %1, а в длине отрезка их не "
+                                           "больше 100).");
     const QString letters = QStringLiteral("x").repeated(100000);
     QTest::newRow("a bad line of 100,000 characters")
-        << letters << line1 + quotedCut(letters.left(40)) + notANumber
-        << isolated(letters.left(20000)) + QStringLiteral("…");
+        << letters << line1 + "длина " + quotedCut(letters.left(40)) + tooLong.arg("100\u00a0000")
+        << isolated(letters.left(5000)) + QStringLiteral("…");
+    QTest::newRow("a bad length of 100 characters")
+        << letters.left(100) << line1 + quotedCut(letters.left(40)) + notANumber
+        << isolated(letters.left(100));
     const QString longType = QStringLiteral("ЛУМ").repeated(20);
     QTest::newRow("a long unknown type")
         << "5\t" + longType << line1 + "тип датчика " + quotedCut(longType.left(40)) + notInList
         << isolated(longType);
-    // Never more in the table than the length field can hold.
-    const QString longLength = QStringLiteral("0").repeated(32767) + "5";
-    QTest::newRow("a length longer than the field takes")
-        << longLength
-        << line1 + "длина " + quotedCut(longLength.left(40)) +
-               QStringLiteral(" длиннее, чем поле длины (знаков: 32\u00a0768, а в поле помещается "
-                              "32\u00a0767).")
-        << isolated(longLength.left(20000)) + QStringLiteral("…");
+    // A number, but longer than any length needs: it is not read.
+    const QString longLength = QStringLiteral("0").repeated(100) + "5";
+    QTest::newRow("a length of 101 characters")
+        << longLength << line1 + "длина " + quotedCut(longLength.left(40)) + tooLong.arg(101)
+        << isolated(longLength);
 }
 
 void SegmentClipboardTest::reasons() {
@@ -359,7 +364,7 @@ void SegmentClipboardTest::reasons() {
     QFETCH(QString, reason);
     QFETCH(QString, details);
     const ui::PasteOutcome outcome =
-        ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100, 32767});
+        ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100});
     QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).details, details);
