@@ -42,7 +42,7 @@ struct PasteTarget {
 // The most text a paste reads: a hundred rows as a spreadsheet copies them are a few
 // thousand characters; this leaves room for long formula results and notes beside
 // them. More is refused at once, unread: the work of a paste is bounded by it.
-inline constexpr qsizetype LongestPaste = 256 * 1024;
+inline constexpr qsizetype LongestPaste = qsizetype{256} * 1024;
 // The longest length cell read: a float written out to its last integer digit is 39
 // digits, a spreadsheet's formula result 17; reading a text takes the longer, the
 // longer it is, and a hundred of them must not keep the window waiting.

@@ -57,6 +57,8 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {
     QTest::newRow("a megabyte") << megabyte << quotedCut(megabyte.left(40)) + notANumber << isolated(megabyte.left(5000)) + QStringLiteral("…");
     // A right-to-left override would turn the rest of the sentence round.
     QTest::newRow("right-to-left override") << QStringLiteral("\u202e100") << quoted("[U+202E]100") + notANumber << QString();
+    // Shown as typed, not as markup: no bold 5, no line break.
+    QTest::newRow("markup") << QStringLiteral("<b>5</b><br>") << quoted("<b>5</b><br>") + notANumber << QString();
     // clang-format on
 }
 
@@ -72,6 +74,7 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
     QVERIFY(box.has_value());
     QCOMPARE(box->text, message);
     QCOMPARE(box->details, details);
+    QVERIFY(box->literal);
     QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
     // The whole box, its OK button included, fits on the screen.
     const QRect screen = form().screen()->availableGeometry();

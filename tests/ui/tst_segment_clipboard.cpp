@@ -242,6 +242,10 @@ void SegmentClipboardTest::badPasteChangesNothing_data() {
                " не из списка: «" + Ex + "» или «" + XX + "».";
     QTest::newRow("only the header")
         << Header << QStringLiteral("В буфере обмена нет строк отрезков.");
+    QTest::newRow("markup in a type")
+        << ("150\t<i>" + XX + "</i>\n")
+        << QStringLiteral("Строка 1 вставляемого текста: тип датчика ") +
+               quoted("<i>" + XX + "</i>") + " не из списка: «" + Ex + "» или «" + XX + "».";
     // Refused unread, at once: the window used to freeze on these.
     QTest::newRow("a megabyte on one line")
         << QStringLiteral("7").repeated(1 << 20)
@@ -262,6 +266,7 @@ void SegmentClipboardTest::badPasteChangesNothing() {
     const auto box = fixture_.boxes().takeBox();
     verifyInputErrorBox(box);
     QCOMPARE(box->informative, reason);
+    QVERIFY(box->literal);
     verifyRows({{"10", Ex}});
     QCOMPARE(grid()->rowCount(), 3);
     QCOMPARE(selectedRow(), 1);

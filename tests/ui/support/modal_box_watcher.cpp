@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
 
 ModalBoxWatcher::ModalBoxWatcher(QObject* parent) : QObject(parent) {
     timer_.setInterval(5);
@@ -130,6 +132,12 @@ void ModalBoxWatcher::poll() {
         if (button->isVisible()) {
             seen_->buttonTexts << button->text();
         }
+    }
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        const bool markup =
+            label->textFormat() == Qt::RichText || label->textFormat() == Qt::MarkdownText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        seen_->literal = seen_->literal && !markup;
     }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
