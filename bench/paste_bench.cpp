@@ -6,11 +6,14 @@
 
 #include "ui/main_window.h"
 #include "ui/segment_clipboard.h"
+#include "ui/segment_length.h"
+#include "ui/string_grid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +64,27 @@ void pasteAction(benchmark::State& state, const QString& text) {
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 
+// The chain check of a table filled through the length field with the longest text
+// the table takes: every row is read again at each check.
+void chainOfLongestTypedLengths(benchmark::State& state) {
+    ui::TForm1 window;
+    window.show();
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    auto* length = window.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    length->setText(QStringLiteral("0").repeated(ui::LongestLengthText - 1) + u'1');
+    auto* add = window.findChild<QPushButton*>(QStringLiteral("Button2"));
+    for (int row = 0; row < 100; ++row) {
+        add->click();
+    }
+    window.findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("10"));
+    auto* check = window.findChild<QPushButton*>(QStringLiteral("Button4"));
+    for (auto _ : state) {
+        check->click();
+    }
+    state.counters["rows"] = static_cast<double>(
+        window.findChild<ui::StringGrid*>(QStringLiteral("StringGrid1"))->rowCount());
+}
+
 void parse(benchmark::State& state, const QString& text) {
     const ui::PasteTarget target{
         {QStringLiteral("№"), QStringLiteral("Длина"), QStringLiteral("Тип датчика")},
@@ -81,7 +105,7 @@ const QString HundredMegabytes = QStringLiteral("1\t") + Ex + QStringLiteral("\r
 const QString LongestBadLine = QStringLiteral("x").repeated(ui::LongestPaste);
 // The last row's type is `lastType`.
 QString longestRows(const QString& lastType) {
-    const QString length = QStringLiteral("0").repeated(ui::LongestPastedLength - 1) + u'1';
+    const QString length = QStringLiteral("0").repeated(ui::LongestLengthText - 1) + u'1';
     QString rows;
     for (int row = 1; row <= 100; ++row) {
         const QString line =
@@ -120,6 +144,9 @@ int main(int argc, char** argv) {
     // Every row read, and refused by the last one's type: the table stays empty.
     benchmark::RegisterBenchmark("BM_PasteAction/100_longest_rows_last_bad", pasteAction,
                                  longestRows(QStringLiteral("ЛУМ-7")))
+        ->Unit(unit);
+    benchmark::RegisterBenchmark("BM_ChainCheck/100_longest_typed_lengths",
+                                 chainOfLongestTypedLengths)
         ->Unit(unit);
     benchmark::RegisterBenchmark("BM_PasteParse/1MB_one_line", parse, OneMegabyteLine)
         ->Unit(benchmark::kMicrosecond);

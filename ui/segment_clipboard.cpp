@@ -40,7 +40,7 @@ bool isRowNumber(QStringView cell) {
 }
 
 bool readsAsNumber(QStringView cell) {
-    if (cell.size() > LongestPastedLength) {
+    if (cell.size() > LongestLengthText) {
         return false;
     }
     try {
@@ -75,10 +75,10 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
     }
     const number_text::BoxQuote quote = number_text::boxQuote(length);
     // Before it is read: the conversion takes the longer, the longer the text.
-    if (length.size() > LongestPastedLength) {
+    if (length.size() > LongestLengthText) {
         return PasteRefusal{QStringLiteral("длина «%1» слишком длинная (знаков: %2, а в длине "
                                            "отрезка их не больше %3).")
-                                .arg(quote.text, count(length.size()), count(LongestPastedLength)),
+                                .arg(quote.text, count(length.size()), count(LongestLengthText)),
                             quote.details};
     }
     try {

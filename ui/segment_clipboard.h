@@ -43,10 +43,6 @@ struct PasteTarget {
 // thousand characters; this leaves room for long formula results and notes beside
 // them. More is refused at once, unread: the work of a paste is bounded by it.
 inline constexpr qsizetype LongestPaste = qsizetype{256} * 1024;
-// The longest length cell read: a float written out to its last integer digit is 39
-// digits, a spreadsheet's formula result 17; reading a text takes the longer, the
-// longer it is, and a hundred of them must not keep the window waiting.
-inline constexpr qsizetype LongestPastedLength = 100;
 
 // The rows of a pasted text, all of them or none, read as a spreadsheet lays a range
 // out: cells are trimmed of spaces (no-break ones included) and the empty ones at the
@@ -54,7 +50,7 @@ inline constexpr qsizetype LongestPastedLength = 100;
 // it, "№<TAB>length<TAB>type": the first cell is a row number only where a length and
 // a type cell follow it. An empty type takes the list's choice; cells after the type
 // (a notes column) are not read. The lengths are judged as a typed length is, and
-// none is longer than LongestPastedLength. Blank
+// none is longer than LongestLengthText. Blank
 // lines at the end (the line end after the last row) are no rows. The size and the
 // line count are checked before any line is read.
 PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target);

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void lengthTheCheckCannotReadIsRefused_data();
     void lengthTheCheckCannotReadIsRefused();
     void negativeLengthIsRefused();
+    void lengthOfMoreThan100CharactersIsRefused();
     void hundredRowsAtMost();
     void rowsSurviveSwitchingTabs();
     void scrollsByWholeRows();
@@ -210,6 +212,30 @@ void SegmentTableTest::negativeLengthIsRefused() {
     QCOMPARE(segmentRows(controls()), 1);
     QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
     QCOMPARE(selectedRow(), 1);
+}
+
+// Every row is read again at each check: a hundred rows of the field's 32,767
+// characters took a second. A length is a hundred characters at most, a number
+// that reads or not.
+void SegmentTableTest::lengthOfMoreThan100CharactersIsRefused() {
+    const QString longest = QStringLiteral("0").repeated(99) + u'5';
+    add(longest, Ex);
+    verifyRow(1, longest, Ex);
+    for (const QString& length :
+         {QStringLiteral("0").repeated(100) + u'5', QStringLiteral("1").repeated(32767)}) {
+        driver::repaste(controls().Edit2, length);
+        fixture_.boxes().expectBox();
+        driver::click(controls().Button2);
+        const auto box = fixture_.boxes().takeBox();
+        verifyInputErrorBox(box);
+        QCOMPARE(
+            box->informative,
+            QStringLiteral("Длина отрезка слишком длинная (знаков: %1, а в ней не больше 100).")
+                .arg(QLocale().toString(static_cast<qlonglong>(length.size()))));
+        QCOMPARE(segmentRows(controls()), 1);
+        QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+        QCOMPARE(controls().Edit2->text(), length); // left for the user to mend
+    }
 }
 
 void SegmentTableTest::hundredRowsAtMost() {
