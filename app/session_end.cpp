@@ -21,9 +21,24 @@ constexpr std::array<int, 3> EndSignals{SIGTERM, SIGINT, SIGHUP};
 // The signal handler may do no more than write a byte; the event loop reads it.
 std::array<int, 2> wakeUp{-1, -1};
 
-extern "C" void noteEndSignal(int /*signal*/) {
+// An event loop that does not come round to the byte (a handler stuck in endless
+// work) must not keep the program from ending: the first signal also sets an alarm,
+// and a program still there when it rings ends at once, as if killed by the signal.
+// No work of the program takes a fraction of this.
+constexpr unsigned GraceSeconds = 5;
+volatile std::sig_atomic_t firstSignal = 0;
+
+extern "C" void endAfterGrace(int /*signal*/) {
+    ::_exit(128 + firstSignal);
+}
+
+extern "C" void noteEndSignal(int signal) {
     // The handler interrupts code that may be about to read errno.
     const int interrupted = errno;
+    if (firstSignal == 0) {
+        firstSignal = signal;
+        ::alarm(GraceSeconds);
+    }
     const char byte = 1;
     // Non-blocking: with a byte already waiting, a full buffer loses nothing.
     [[maybe_unused]] const ssize_t written = ::write(wakeUp[0], &byte, 1);
@@ -42,6 +57,10 @@ public:
             }
             QCoreApplication::quit();
         });
+        struct sigaction grace = {};
+        grace.sa_handler = endAfterGrace;
+        sigemptyset(&grace.sa_mask);
+        sigaction(SIGALRM, &grace, &previousAlarm_);
         struct sigaction action = {};
         action.sa_handler = noteEndSignal;
         sigemptyset(&action.sa_mask);
@@ -55,6 +74,10 @@ public:
         for (std::size_t i = 0; i < EndSignals.size(); ++i) {
             sigaction(EndSignals[i], &previous_[i], nullptr);
         }
+        // The program is ending as asked: the alarm has nothing left to end.
+        ::alarm(0);
+        sigaction(SIGALRM, &previousAlarm_, nullptr);
+        firstSignal = 0;
         delete notifier_;
         for (int& end : wakeUp) {
             ::close(end);
@@ -68,6 +91,7 @@ public:
 private:
     QSocketNotifier* notifier_ = nullptr;
     std::array<struct sigaction, EndSignals.size()> previous_{};
+    struct sigaction previousAlarm_ = {};
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 // that can close windows, such as a bare Wayland compositor), SIGINT from a terminal
 // or SIGHUP when that terminal goes, the program ends as it does when its window is
 // closed, with exit code 0, instead of being killed. Nothing is kept between runs, so
-// nothing is lost either way; the difference is an ordinary end. POSIX only.
+// nothing is lost either way; the difference is an ordinary end. Should the window
+// not come round to it within 5 s of the first signal, the program ends there and
+// then, with 128 + the signal's number as a program killed by it. POSIX only.
 
 class QObject;
 

@@ -1,6 +1,7 @@
 #include "number_text/number_text.h"
 
 #include "number_text/extended_from_chars.h"
+#include "number_text/shown_text.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -230,17 +231,6 @@ QString localDigit(const QLocale& locale, char asciiDigit) {
 NumberConversionError::NumberConversionError(const QString& text)
     : std::runtime_error("unreadable number: " + text.toStdString()), text_(text) {}
 
-namespace {
-
-// Enough to recognise a pasted text by, short enough for one line of the box.
-constexpr qsizetype QuotedLength = 40;
-
-bool quotedInPart(const QString& text) {
-    return text.size() > QuotedLength;
-}
-
-} // namespace
-
 NumberConversionError NumberConversionError::inRow(int row) const {
     NumberConversionError error(text_);
     error.row_ = row;
@@ -253,7 +243,7 @@ QString NumberConversionError::message() const {
         return place + (row_ > 0 ? QStringLiteral("длина не заполнена: введите число.")
                                  : QStringLiteral("Поле не заполнено: введите число."));
     }
-    const QString quoted = quotedInPart(text_) ? text_.left(QuotedLength) + QChar(u'…') : text_;
+    const QString quoted = boxQuote(text_).text;
     if (text_.trimmed().isEmpty()) {
         return place + QStringLiteral("«%1» не является числом: %2 только пробелы.")
                            .arg(quoted, row_ > 0 ? QStringLiteral("длина содержит")
@@ -263,7 +253,7 @@ QString NumberConversionError::message() const {
 }
 
 QString NumberConversionError::details() const {
-    return quotedInPart(text_) ? text_ : QString();
+    return boxQuote(text_).details;
 }
 
 float readSingle(const QString& text) {

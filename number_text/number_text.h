@@ -22,10 +22,10 @@ public:
     NumberConversionError inRow(int row) const;
 
     const QString& text() const { return text_; }
-    // What the box says: the text quoted, a long one only by its beginning, so that
-    // the box stays on the screen whatever was pasted.
+    // What the box says: the text quoted as boxQuote() quotes it, a long one only by
+    // its beginning, so that the box stays on the screen whatever was pasted.
     QString message() const;
-    // The whole text where the message quotes only its beginning, else nothing.
+    // More of the text where the message quotes only its beginning, else nothing.
     QString details() const;
 
 private:

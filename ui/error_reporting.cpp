@@ -2,9 +2,23 @@
 
 #include "number_text/number_text.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace ui {
+namespace {
+
+// The boxes quote what the user typed or pasted: "<b>5</b>" is shown as it stands,
+// not read as markup. The box's own setting leaves its informative text's label as it
+// was, so every label is set, once the texts have made them.
+void showsAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+}
+
+} // namespace
 
 void InputErrorDialog(QWidget* parent) {
     InputErrorDialog(parent, QString());
@@ -20,6 +34,7 @@ void InputErrorDialog(QWidget* parent, const QString& reason, const QString& det
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
+    showsAsPlainText(box);
     box.exec();
 }
 
@@ -32,6 +47,7 @@ void showException(QWidget* parent, const FailureReport& report) {
     if (!report.details.isEmpty()) {
         box.setDetailedText(report.details);
     }
+    showsAsPlainText(box);
     box.exec();
 }
 

@@ -2,7 +2,10 @@
 
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
+#include "number_text/shown_text.h"
 #include "ui/segment_length.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -10,31 +13,42 @@
 namespace ui {
 namespace {
 
-// A cell is quoted in the box by its beginning only, so that the box stays on the
-// screen whatever was pasted; the whole of it goes to the box's details.
-constexpr qsizetype QuotedLength = 40;
+using Cells = QList<QStringView>;
 
-// The first of three cells is the row's number as the table showed it; the pasted
-// rows are numbered afresh, but a cell that is no number means the columns are not
-// the ones the user thinks.
-bool isRowNumber(const QString& cell) {
-    const QString number = cell.trimmed();
-    return std::all_of(number.begin(), number.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-QStringList cellsOf(const QString& line) {
-    QStringList cells = line.split(QLatin1Char('\t'));
-    // A spreadsheet copies a column that is empty as empty cells after the last value.
-    while (cells.size() > 3 && cells.last().isEmpty()) {
-        cells.removeLast();
+// A spreadsheet pads its cells with spaces, and a number formatted by it with
+// no-break ones: none of them belongs to a length or a type name.
+Cells cellsOf(QStringView line) {
+    Cells cells;
+    for (const QStringView cell : line.tokenize(u'\t')) {
+        cells << cell.trimmed();
     }
     return cells;
 }
 
-bool isBlank(const QStringList& cells) {
-    return std::all_of(cells.begin(), cells.end(),
-                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+bool isBlank(const Cells& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](QStringView cell) { return cell.isEmpty(); });
+}
+
+bool isHeader(const Cells& cells, const QStringList& header) {
+    return std::equal(cells.begin(), cells.end(), header.begin(), header.end(),
+                      [](QStringView cell, const QString& name) { return cell == name; });
+}
+
+bool isRowNumber(QStringView cell) {
+    return !cell.isEmpty() &&
+           std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool readsAsNumber(QStringView cell) {
+    if (cell.size() > LongestLengthText) {
+        return false;
+    }
+    try {
+        number_text::readSingle(cell.toString());
+        return true;
+    } catch (const number_text::NumberConversionError&) {
+        return false;
+    }
 }
 
 QString quoted(const QStringList& names) {
@@ -45,6 +59,10 @@ QString quoted(const QStringList& names) {
     return out.join(QStringLiteral(" или "));
 }
 
+QString count(qsizetype n) {
+    return QLocale().toString(static_cast<qlonglong>(n));
+}
+
 struct LineOutcome {
     std::optional<PastedSegment> segment;
     PasteRefusal refusal;
@@ -52,14 +70,21 @@ struct LineOutcome {
 
 // Why the length cannot go into the table, or nothing when it can.
 std::optional<PasteRefusal> lengthFault(const QString& length) {
-    if (length.trimmed().isEmpty()) {
+    if (length.isEmpty()) {
         return PasteRefusal{QStringLiteral("нет длины отрезка."), {}};
+    }
+    const number_text::BoxQuote quote = number_text::boxQuote(length);
+    // Before it is read: the conversion takes the longer, the longer the text.
+    if (length.size() > LongestLengthText) {
+        return PasteRefusal{QStringLiteral("длина «%1» слишком длинная (знаков: %2, а в длине "
+                                           "отрезка их не больше %3).")
+                                .arg(quote.text, count(length.size()), count(LongestLengthText)),
+                            quote.details};
     }
     try {
         if (!isSegmentLength(length)) {
-            return PasteRefusal{
-                QStringLiteral("длина «%1» меньше нуля.").arg(length.trimmed().left(QuotedLength)),
-                {}};
+            return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
+                                quote.details};
         }
     } catch (const number_text::NumberConversionError& error) {
         return PasteRefusal{error.message(), error.details()};
@@ -67,32 +92,57 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
     return std::nullopt;
 }
 
-LineOutcome readLine(const QStringList& cells, const PasteTarget& target) {
-    if (cells.size() > 3) {
-        return {std::nullopt,
-                {QStringLiteral("ячеек больше трёх (№, длина, тип датчика)."), cells.join(u'\t')}};
+LineOutcome readLine(Cells cells, const PasteTarget& target) {
+    // A length and a type cell after an all-digit first cell: a row number, as the
+    // table copies its rows. "100 | ЛУМ-7-XX | note" has no length after the 100.
+    const bool numbered =
+        cells.size() >= 3 && isRowNumber(cells.at(0)) && readsAsNumber(cells.at(1));
+    if (numbered) {
+        cells.removeFirst();
     }
-    if (cells.size() == 3 && !isRowNumber(cells.at(0))) {
-        return {std::nullopt,
-                {QStringLiteral("в первой из трёх ячеек «%1», а не номер строки.")
-                     .arg(cells.at(0).left(QuotedLength)),
-                 cells.at(0).size() > QuotedLength ? cells.at(0) : QString()}};
+    while (!cells.isEmpty() && cells.last().isEmpty()) {
+        cells.removeLast();
     }
-    const qsizetype lengthAt = cells.size() == 3 ? 1 : 0;
-    PastedSegment segment{cells.at(lengthAt), target.currentType};
+    PastedSegment segment{cells.value(0).toString(), target.currentType};
     if (const std::optional<PasteRefusal> fault = lengthFault(segment.length)) {
         return {std::nullopt, *fault};
     }
-    if (cells.size() > 1 && !cells.last().isEmpty()) {
-        segment.type = cells.last();
+    if (cells.size() > 1 && !cells.at(1).isEmpty()) {
+        segment.type = cells.at(1).toString();
         if (!target.typeNames.contains(segment.type)) {
+            const number_text::BoxQuote quote = number_text::boxQuote(segment.type);
             return {std::nullopt,
                     {QStringLiteral("тип датчика «%1» не из списка: %2.")
-                         .arg(segment.type.left(QuotedLength), quoted(target.typeNames)),
-                     segment.type.size() > QuotedLength ? segment.type : QString()}};
+                         .arg(quote.text, quoted(target.typeNames)),
+                     quote.details}};
         }
     }
     return {segment, {}};
+}
+
+// The text without the blank lines at its end: a spreadsheet ends its last row with
+// a line end, and a range taken too low has empty rows under the last.
+QStringView withoutBlankEnd(QStringView text) {
+    const auto lastMark =
+        std::find_if(text.rbegin(), text.rend(), [](QChar c) { return !c.isSpace(); });
+    if (lastMark == text.rend()) {
+        return {};
+    }
+    const qsizetype lineEnd = text.indexOf(u'\n', text.rend() - lastMark);
+    return lineEnd < 0 ? text : text.left(lineEnd);
+}
+
+QStringView withoutCarriageReturn(QStringView line) {
+    return line.endsWith(u'\r') ? line.chopped(1) : line;
+}
+
+PasteRefusal tooManyRows(qsizetype rows, int room) {
+    return {QStringLiteral("Вставляемых строк: %1, а места в таблице осталось для %2 (в ней не "
+                           "больше %3 отрезков).")
+                .arg(rows)
+                .arg(room)
+                .arg(calc::MaxSegments),
+            {}};
 }
 
 } // namespace
@@ -106,22 +156,36 @@ QString tabSeparatedText(const QList<QStringList>& lines) {
     return text;
 }
 
-PasteOutcome parsePastedSegments(const QString& text, const PasteTarget& target) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
+PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
+    // Bounded before anything is read: a paste of megabytes is refused at once.
+    if (text.size() > LongestPaste) {
+        return PasteRefusal{QStringLiteral("В буфере обмена слишком много текста для строк "
+                                           "отрезков (знаков: %1, а вставить можно не больше %2).")
+                                .arg(count(text.size()), count(LongestPaste)),
+                            {}};
     }
-    while (!lines.isEmpty() && isBlank(cellsOf(lines.last()))) {
-        lines.removeLast();
+    text = withoutBlankEnd(text);
+    if (text.isEmpty()) {
+        return PasteRefusal{QStringLiteral("В буфере обмена нет строк отрезков."), {}};
+    }
+    // The lines are counted before any is read: more than the table has room for are
+    // refused whatever they hold.
+    const qsizetype firstEnd = text.indexOf(u'\n');
+    const bool headerFirst =
+        isHeader(cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd))),
+                 target.header);
+    const qsizetype rowLines = text.count(u'\n') + 1 - (headerFirst ? 1 : 0);
+    if (rowLines > target.room) {
+        return tooManyRows(rowLines, target.room);
     }
 
     QList<PastedSegment> segments;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString place = QStringLiteral("Строка %1 вставляемого текста: ").arg(i + 1);
-        const QStringList cells = cellsOf(lines.at(i));
-        if (cells == target.header) {
+    qsizetype number = 0;
+    for (const QStringView rawLine : text.tokenize(u'\n')) {
+        ++number;
+        const QString place = QStringLiteral("Строка %1 вставляемого текста: ").arg(number);
+        const Cells cells = cellsOf(withoutCarriageReturn(rawLine));
+        if (isHeader(cells, target.header)) {
             continue;
         }
         if (isBlank(cells)) {
@@ -137,12 +201,7 @@ PasteOutcome parsePastedSegments(const QString& text, const PasteTarget& target)
         return PasteRefusal{QStringLiteral("В буфере обмена нет строк отрезков."), {}};
     }
     if (segments.size() > target.room) {
-        return PasteRefusal{QStringLiteral("Вставляемых строк: %1, а места в таблице осталось "
-                                           "для %2 (в ней не больше %3 отрезков).")
-                                .arg(segments.size())
-                                .arg(target.room)
-                                .arg(calc::MaxSegments),
-                            {}};
+        return tooManyRows(segments.size(), target.room);
     }
     return segments;
 }

@@ -21,8 +21,8 @@ struct PastedSegment {
     QString type;
 };
 
-// Why nothing is pasted: the line at fault and what is wrong with it, and the whole
-// line where the reason quotes it only in part.
+// Why nothing is pasted: the line at fault and what is wrong with it, and more of
+// the text at fault where the reason quotes it only in part.
 struct PasteRefusal {
     QString reason;
     QString details;
@@ -32,15 +32,27 @@ using PasteOutcome = std::variant<QList<PastedSegment>, PasteRefusal>;
 
 // What the table needs to know to take pasted rows.
 struct PasteTarget {
-    QStringList header;    // the header line as the table copies it, skipped in a paste
-    QStringList typeNames; // the type list's items, exactly as it shows them
-    QString currentType;   // the list's current choice, for lines without a type
-    int room = 0;          // rows the table can still take
+    QStringList header;          // the header line as the table copies it, skipped in a paste
+    QStringList typeNames;       // the type list's items, exactly as it shows them
+    QString currentType;         // the list's current choice, for lines without a type
+    int room = 0;                // rows the table can still take
+    qsizetype longestLength = 0; // as the length field takes one
 };
 
-// The rows of a pasted text, all of them or none: a line is "length", "length<TAB>type"
-// or "№<TAB>length<TAB>type"; the lengths are judged as a typed length is. Blank
-// lines at the end (the line end after the last row) are no rows.
-PasteOutcome parsePastedSegments(const QString& text, const PasteTarget& target);
+// The most text a paste reads: a hundred rows as a spreadsheet copies them are a few
+// thousand characters; this leaves room for long formula results and notes beside
+// them. More is refused at once, unread: the work of a paste is bounded by it.
+inline constexpr qsizetype LongestPaste = qsizetype{256} * 1024;
+
+// The rows of a pasted text, all of them or none, read as a spreadsheet lays a range
+// out: cells are trimmed of spaces (no-break ones included) and the empty ones at the
+// end of a line dropped. A line is "length", "length<TAB>type" or, as the table copies
+// it, "№<TAB>length<TAB>type": the first cell is a row number only where a length and
+// a type cell follow it. An empty type takes the list's choice; cells after the type
+// (a notes column) are not read. The lengths are judged as a typed length is, and
+// none is longer than LongestLengthText. Blank
+// lines at the end (the line end after the last row) are no rows. The size and the
+// line count are checked before any line is read.
+PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target);
 
 } // namespace ui

@@ -8,6 +8,13 @@
 
 namespace ui {
 
+// The longest length text the table takes: a float written out to its last integer
+// digit is 39 digits, a spreadsheet's formula result 17. Every row is read again at
+// each check, about 100 ns a character, and a hundred rows must not keep the window
+// waiting (a hundred of the field's 32,767 characters took a second). Longer text is
+// refused before it is read.
+inline constexpr qsizetype LongestLengthText = 100;
+
 // Throws number_text::NumberConversionError on text the conversion cannot read. A readable length
 // below zero describes no cable: false, and the table must not take it.
 bool isSegmentLength(const QString& text);

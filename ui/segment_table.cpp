@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace ui {
 namespace {
@@ -30,6 +31,13 @@ void TForm1::Button2Click() {
     const QString length = Edit2->text();
     if (length.isEmpty() || SegmentCount_ >= calc::MaxSegments) {
         InputErrorDialog(this);
+        return;
+    }
+    if (length.size() > LongestLengthText) {
+        InputErrorDialog(this, QStringLiteral("Длина отрезка слишком длинная (знаков: %1, а в ней "
+                                              "не больше %2).")
+                                   .arg(QLocale().toString(static_cast<qlonglong>(length.size())))
+                                   .arg(LongestLengthText));
         return;
     }
     // Read now as the check will read it: text it cannot read throws the conversion

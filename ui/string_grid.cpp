@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
@@ -17,6 +18,8 @@ StringGrid::StringGrid(int columns, int gridRows, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Rows are read whole, as a spreadsheet shows them; see also alignTopRow().
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setShowGrid(true);
     setWordWrap(false);
     setTabKeyNavigation(false); // Tab leaves the table for the next control
@@ -103,6 +106,33 @@ int StringGrid::rowHeightSum(int lastGridRow) const {
 void StringGrid::selectGridRow(int row) {
     setCurrentCell(row - 1, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(model()->index(row - 1, 0));
+}
+
+void StringGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    alignTopRow();
+}
+
+void StringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    alignTopRow();
+}
+
+void StringGrid::alignTopRow() {
+    // Scrolled by rows, the item view still puts the last row's bottom at the bottom
+    // of the view at the scroll bar's end; the view is not a whole number of rows high,
+    // so a sliver of the row above would show under the header. The top row is put
+    // under the header instead, and what is left below the last row stays empty.
+    if (rowCount() == 0) {
+        return;
+    }
+    const int value = verticalScrollBar()->value();
+    const int top =
+        verticalHeader()->sectionViewportPosition(verticalHeader()->logicalIndex(value));
+    if (top != 0) {
+        verticalHeader()->setOffsetToSectionPosition(value);
+        viewport()->update();
+    }
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {

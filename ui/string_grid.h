@@ -35,8 +35,11 @@ protected:
     // A cell whose text is cut, by its column or by the scroll bar over it, shows
     // the whole text as its tooltip; a cell that shows it whole has none.
     bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
+    void alignTopRow();
     int headerHeight_ = 0;
 };
 

@@ -1,12 +1,14 @@
 // The session-end signals inside the process: the handler leaves errno as it found it,
 // never blocks however many signals come before the event loop reads them, ends the
 // event loop, and hands the signals back to their previous handlers when its context
-// goes; its sockets are not inherited by programs it starts.
+// goes; its sockets are not inherited by programs it starts. A program whose event
+// loop is stuck ends all the same, soon after the signal.
 
 #include "session_end.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,7 @@ class SessionEndTest : public QObject {
 private Q_SLOTS:
     void signalsEndTheLoopAndAreHandedBack_data();
     void signalsEndTheLoopAndAreHandedBack();
+    void stuckProgramEndsAfterGrace();
 };
 
 void SessionEndTest::signalsEndTheLoopAndAreHandedBack_data() {
@@ -90,6 +93,21 @@ void SessionEndTest::signalsEndTheLoopAndAreHandedBack() {
                  handlerOf(SIGHUP) == previous[2],
              "the signals are not handed back to their previous handlers");
     QCOMPARE(openDescriptors(), before);
+}
+
+void SessionEndTest::stuckProgramEndsAfterGrace() {
+    QProcess frozen;
+    frozen.start(QStringLiteral(FROZEN_PROGRAM), {});
+    QVERIFY2(frozen.waitForStarted(10000), qPrintable(frozen.errorString()));
+    while (!frozen.canReadLine()) {
+        QVERIFY2(frozen.waitForReadyRead(30000), "the program did not get stuck");
+    }
+    QCOMPARE(frozen.readLine(), QByteArray("frozen\n"));
+    frozen.terminate(); // SIGTERM
+    // The grace is 5 s; a loaded machine is given more.
+    QVERIFY2(frozen.waitForFinished(30000), "the stuck program did not end after SIGTERM");
+    QCOMPARE(frozen.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(frozen.exitCode(), 128 + SIGTERM);
 }
 
 QTEST_GUILESS_MAIN(SessionEndTest)

@@ -120,10 +120,12 @@ void ChainTabTest::firstUnreadableTextIsReported_data() {
         << QList<Run>{{1, "1,5", Ex}} << "" << QStringLiteral("Поле не заполнено: введите число.");
     QTest::newRow("a decimal comma after a change to points")
         << QList<Run>{{1, "100", Ex}, {1, "1,5", XX}} << "10"
-        << QStringLiteral("Строка 2: «1,5» не является допустимым числом.");
+        << QStringLiteral("Строка 2: ") + quoted("1,5") +
+               QStringLiteral(" не является допустимым числом.");
     QTest::newRow("the far end is read first")
         << QList<Run>{{1, "2,5", Ex}, {1, "100", Ex}, {1, "0,5", XX}} << "10"
-        << QStringLiteral("Строка 3: «0,5» не является допустимым числом.");
+        << QStringLiteral("Строка 3: ") + quoted("0,5") +
+               QStringLiteral(" не является допустимым числом.");
 }
 
 void ChainTabTest::firstUnreadableTextIsReported() {

@@ -414,11 +414,11 @@ void ConductorChoiceTest::refusedAsTheWindowRefuses_data() {
     // cable), a text that is no number.
     QTest::newRow("tab 1, no sensors") << 0 << "10" << 0 << "Ошибка ввода данных";
     QTest::newRow("tab 1, no sensors, unreadable resistance")
-        << 0 << "1,2,3" << 0 << "«1,2,3» не является допустимым числом.";
+        << 0 << "1,2,3" << 0 << quoted("1,2,3") + " не является допустимым числом.";
     QTest::newRow("tab 1, resistance 0") << 0 << "0" << 1 << "Ошибка ввода данных";
     QTest::newRow("tab 2, empty table") << 1 << "" << 0 << "Ошибка ввода данных";
     QTest::newRow("tab 2, unreadable resistance")
-        << 1 << "," << 1 << "«,» не является допустимым числом.";
+        << 1 << "," << 1 << quoted(",") + " не является допустимым числом.";
 }
 
 void ConductorChoiceTest::refusedAsTheWindowRefuses() {
@@ -475,7 +475,8 @@ void ConductorChoiceTest::unreadableDialogFieldKeepsTheRows() {
     QTest::keyClick(typed, Qt::Key_Return);
     const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
     QVERIFY(box);
-    QCOMPARE(box->text, QStringLiteral("«7O» не является допустимым числом."));
+    QCOMPARE(box->text,
+             quoted(QStringLiteral("7O")) + QStringLiteral(" не является допустимым числом."));
     QCOMPARE(cellsOf(*open, "1,5"), before);
     // Out of the range copper's coefficient holds for: the input-error box with its reason.
     QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);

@@ -6,11 +6,13 @@
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -23,6 +25,8 @@ private Q_SLOTS:
 
     void pastedTextIsQuotedByItsBeginning_data();
     void pastedTextIsQuotedByItsBeginning();
+    void quotedTextCannotTurnTheSentenceRound_data();
+    void quotedTextCannotTurnTheSentenceRound();
     void programFaultIsReportedInRussian_data();
     void programFaultIsReportedInRussian();
 
@@ -39,11 +43,22 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {
 
     const QString words = QStringLiteral("12345 ").repeated(2000);
     const QString digits = QStringLiteral("1a").repeated(3000);
+    const QString megabyte = QStringLiteral("7").repeated(1 << 20);
     // clang-format off
-    QTest::newRow("short, whole") << QStringLiteral("12a") << QStringLiteral("«12a» не является допустимым числом.") << QString();
-    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40) << QStringLiteral("«%1» не является допустимым числом.") .arg(QStringLiteral("x").repeated(40)) << QString();
-    QTest::newRow("2,000 words") << words << QStringLiteral("«%1…» не является допустимым числом.").arg(words.left(40)) << words;
-    QTest::newRow("6,000 characters, no space") << digits << QStringLiteral("«%1…» не является допустимым числом.").arg(digits.left(40)) << digits;
+    const QString notANumber = QStringLiteral(" не является допустимым числом.");
+    QTest::newRow("short, whole") << QStringLiteral("12a") << quoted("12a") + notANumber << QString();
+    QTest::newRow("40 characters, whole") << QStringLiteral("x").repeated(40) << quoted(QStringLiteral("x").repeated(40)) + notANumber << QString();
+    // Past 5,000 characters the details are cut as well: laying out a megabyte there
+    // took minutes.
+    const QString cut = QStringLiteral("…");
+    QTest::newRow("2,000 words") << words << quotedCut(words.left(40)) + notANumber << isolated(words.left(5000)) + cut;
+    QTest::newRow("6,000 characters, no space") << digits << quotedCut(digits.left(40)) + notANumber << isolated(digits.left(5000)) + cut;
+    QTest::newRow("5,000 characters, no space") << digits.left(5000) << quotedCut(digits.left(40)) + notANumber << isolated(digits.left(5000));
+    QTest::newRow("a megabyte") << megabyte << quotedCut(megabyte.left(40)) + notANumber << isolated(megabyte.left(5000)) + QStringLiteral("…");
+    // A right-to-left override would turn the rest of the sentence round.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202e100") << quoted("[U+202E]100") + notANumber << QString();
+    // Shown as typed, not as markup: no bold 5, no line break.
+    QTest::newRow("markup") << QStringLiteral("<b>5</b><br>") << quoted("<b>5</b><br>") + notANumber << QString();
     // clang-format on
 }
 
@@ -59,6 +74,7 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
     QVERIFY(box.has_value());
     QCOMPARE(box->text, message);
     QCOMPARE(box->details, details);
+    QVERIFY(box->literal);
     QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
     // The whole box, its OK button included, fits on the screen.
     const QRect screen = form().screen()->availableGeometry();
@@ -69,6 +85,52 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
                             .arg(screen.width())
                             .arg(screen.height())));
     QVERIFY(controls().Label7->text().isEmpty());
+}
+
+// Laid out as the box draws it, the program's own words after the quote run from
+// left to right in their order, whatever direction controls the quoted text holds.
+void ErrorBoxesTest::quotedTextCannotTurnTheSentenceRound_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202e001 .молсич");
+    QTest::newRow("right-to-left embedding") << QStringLiteral("\u202b5");
+    QTest::newRow("right-to-left isolate left open") << QStringLiteral("5\u2067");
+    QTest::newRow("first-strong isolate left open") << QStringLiteral("\u2068שלום");
+    QTest::newRow("a pop of an isolate never opened") << QStringLiteral("\u2069\u202e5");
+    QTest::newRow("right-to-left mark") << QStringLiteral("5\u200f");
+    QTest::newRow("Hebrew letters") << QStringLiteral("שלום 5");
+}
+
+void ErrorBoxesTest::quotedTextCannotTurnTheSentenceRound() {
+    QFETCH(QString, pasted);
+    driver::repaste(controls().Edit1, pasted);
+    fixture_.boxes().expectBox();
+    driver::click(controls().Button1);
+    const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
+    QVERIFY(box.has_value());
+    const QString own = QStringLiteral("» не является допустимым числом.");
+    QVERIFY(box->text.startsWith(QStringLiteral("«")));
+    QVERIFY(box->text.endsWith(own));
+
+    QTextLayout layout(box->text, form().font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QVERIFY(line.isValid());
+    QCOMPARE(line.textLength(), box->text.size());
+    // The opening guillemet stands left of everything quoted, and each of the
+    // sentence's own characters right of the one before it.
+    const qsizetype start = box->text.size() - own.size();
+    qreal previous = line.cursorToX(1);
+    QVERIFY2(line.cursorToX(0) < previous, "the opening guillemet is not at the left");
+    for (qsizetype i = start; i <= box->text.size(); ++i) {
+        const qreal x = line.cursorToX(static_cast<int>(i));
+        QVERIFY2(x > previous, qPrintable(QStringLiteral("character %1 of «%2» at %3, left of %4")
+                                              .arg(i)
+                                              .arg(box->text)
+                                              .arg(x)
+                                              .arg(previous)));
+        previous = x;
+    }
 }
 
 void ErrorBoxesTest::programFaultIsReportedInRussian_data() {

@@ -148,7 +148,7 @@ void LumpedTabTest::unreadableResistanceIsReportedFirst() {
     driver::click(controls().Button1);
     const auto pasted = fixture_.boxes().takeBox();
     QVERIFY(pasted);
-    QCOMPARE(pasted->text, QStringLiteral("«1.5» не является допустимым числом."));
+    QCOMPARE(pasted->text, quoted("1.5") + QStringLiteral(" не является допустимым числом."));
     QCOMPARE(controls().Label7->text(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "number_text/number_text.h"
 #include "russian_text.h"
 #include "ui_test_main.h"
+#include "window_texts.h"
 
 #include <QLocale>
 #include <QTest>
@@ -294,16 +295,18 @@ void NumberTextTest::sameAnswersWhateverTheCLibrarysLocale() {
 
 void NumberTextTest::conversionMessageQuotesTheText() {
     QCOMPARE(NumberConversionError(QStringLiteral("12a")).message(),
-             QStringLiteral("«12a» не является допустимым числом."));
+             quoted("12a") + QStringLiteral(" не является допустимым числом."));
     QCOMPARE(NumberConversionError(QString()).message(),
              QStringLiteral("Поле не заполнено: введите число."));
     // Said of a table row, the row comes first and the text is a length, not a field.
     QCOMPARE(NumberConversionError(QStringLiteral("1,5")).inRow(3).message(),
-             QStringLiteral("Строка 3: «1,5» не является допустимым числом."));
+             QStringLiteral("Строка 3: ") + quoted("1,5") +
+                 QStringLiteral(" не является допустимым числом."));
     QCOMPARE(NumberConversionError(QString()).inRow(1).message(),
              QStringLiteral("Строка 1: длина не заполнена: введите число."));
     QCOMPARE(NumberConversionError(QStringLiteral(" ")).inRow(2).message(),
-             QStringLiteral("Строка 2: « » не является числом: длина содержит только пробелы."));
+             QStringLiteral("Строка 2: ") + quoted(" ") +
+                 QStringLiteral(" не является числом: длина содержит только пробелы."));
 }
 
 UI_TEST_MAIN(NumberTextTest)

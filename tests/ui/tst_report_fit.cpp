@@ -8,6 +8,7 @@
 #include "number_text/number_text.h"
 #include "pdf_tools.h"
 #include "ui/report_geometry.h"
+#include "ui/segment_length.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -91,10 +92,10 @@ QString letters(const QString& text) {
     return kept;
 }
 
-// The field takes 32767 characters (a line edit's limit), and leading zeros make a
-// length of them that reads: 1,5 m. The cell shows them all, over several pages.
+// The longest length the table takes, and leading zeros make a length of it that
+// reads: 1,5 m. The cell shows every character.
 QString longestLength() {
-    return QString(32764, u'0') + QStringLiteral("1,5");
+    return QString(ui::LongestLengthText - 3, u'0') + QStringLiteral("1,5");
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void ReportFitTest::everyWordInItsCellAndPage_data() {
         QTest::addRow("1e38 m, %d rows", rows) << rows << huge << Ex << "10";
         QTest::addRow("1e38 m, ЛУМ-7-XX, %d rows", rows) << rows << huge << XX << "0,5";
     }
-    QTest::newRow("the field's longest length") << 1 << longestLength() << Ex << "10";
+    QTest::newRow("the table's longest length") << 1 << longestLength() << Ex << "10";
     QTest::newRow("a resistance of 300 digits")
         << 2 << formula << XX << QStringLiteral("10,") + QString(297, u'3');
 }

@@ -171,6 +171,28 @@ void SegmentClipboardTest::pastedRowsAreAppended_data() {
         << QList<Row>{{"150", Ex}, {"2,5", XX}};
     QTest::newRow("one value, no line end") << "42" << QList<Row>{{"42", XX}};
     QTest::newRow("blank lines at the end") << "42\n\n\t\n" << QList<Row>{{"42", XX}};
+
+    // Ranges as spreadsheets lay them out. A first cell is the row number only where a
+    // length and a type cell follow it; cells past the type (notes) are not read.
+    QTest::newRow("length, type, note; length and two empty cells")
+        << "100\tЛУМ-7-XX\tnote\n200\t\t\n"
+        << QList<Row>{{"100", XX}, {"200", XX}};
+    QTest::newRow("the same with the other type: the type cell, then the list's choice")
+        << ("100\t" + Ex + "\tnote\r\n200\t\t\r\n") << QList<Row>{{"100", Ex}, {"200", XX}};
+    QTest::newRow("number, length, type and a note")
+        << ("1\t5\t" + Ex + "\tx\n2\t7,5\t" + XX + "\tзаметка\t\t\n")
+        << QList<Row>{{"5", Ex}, {"7,5", XX}};
+    QTest::newRow("length and an empty type, three columns") << "150\t\t\r\n"
+                                                             << QList<Row>{{"150", XX}};
+    QTest::newRow("cells padded with spaces and no-break spaces")
+        << (" 150 \t\u00a0" + Ex + "\u00a0\n\u00a02,5\u00a0\t \n")
+        << QList<Row>{{"150", Ex}, {"2,5", XX}};
+    QTest::newRow("a type with a trailing space") << ("5\t" + Ex + " ") << QList<Row>{{"5", Ex}};
+    const QString longest = QStringLiteral("0").repeated(99) + "5";
+    QTest::newRow("a length of 100 characters")
+        << (longest + "\t" + Ex) << QList<Row>{{longest, Ex}};
+    QTest::newRow("padded number, length and type")
+        << (" 3 \t 40 \t " + Ex + " \n") << QList<Row>{{"40", Ex}};
 }
 
 void SegmentClipboardTest::pastedRowsAreAppended() {
@@ -207,18 +229,32 @@ void SegmentClipboardTest::copiedTablePastesBack() {
 void SegmentClipboardTest::badPasteChangesNothing_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("reason");
+    const QString notANumber = QStringLiteral(" не является допустимым числом.");
     QTest::newRow("letters in the third line")
         << "150\n30\nabc\n"
-        << QStringLiteral("Строка 3 вставляемого текста: «abc» не является допустимым числом.");
+        << QStringLiteral("Строка 3 вставляемого текста: ") + quoted("abc") + notANumber;
     QTest::newRow("a decimal point under a comma locale")
         << "1.5\r\n"
-        << QStringLiteral("Строка 1 вставляемого текста: «1.5» не является допустимым числом.");
+        << QStringLiteral("Строка 1 вставляемого текста: ") + quoted("1.5") + notANumber;
     QTest::newRow("an unknown type after good lines")
         << ("150\t" + XX + "\n30\tЛУМ-7\n")
-        << QStringLiteral("Строка 2 вставляемого текста: тип датчика «ЛУМ-7» не из списка: «") +
-               Ex + "» или «" + XX + "».";
+        << QStringLiteral("Строка 2 вставляемого текста: тип датчика ") + quoted("ЛУМ-7") +
+               " не из списка: «" + Ex + "» или «" + XX + "».";
     QTest::newRow("only the header")
         << Header << QStringLiteral("В буфере обмена нет строк отрезков.");
+    QTest::newRow("markup in a type")
+        << ("150\t<i>" + XX + "</i>\n")
+        << QStringLiteral("Строка 1 вставляемого текста: тип датчика ") +
+               quoted("<i>" + XX + "</i>") + " не из списка: «" + Ex + "» или «" + XX + "».";
+    // Refused unread, at once: the window used to freeze on these.
+    QTest::newRow("a megabyte on one line")
+        << QStringLiteral("7").repeated(1 << 20)
+        << QStringLiteral("В буфере обмена слишком много текста для строк отрезков (знаков: "
+                          "1\u00a0048\u00a0576, а вставить можно не больше 262\u00a0144).");
+    QTest::newRow("ten megabytes of short lines")
+        << QStringLiteral("1\r\n").repeated((10 << 20) / 3)
+        << QStringLiteral("В буфере обмена слишком много текста для строк отрезков (знаков: "
+                          "10\u00a0485\u00a0759, а вставить можно не больше 262\u00a0144).");
 }
 
 void SegmentClipboardTest::badPasteChangesNothing() {
@@ -230,6 +266,7 @@ void SegmentClipboardTest::badPasteChangesNothing() {
     const auto box = fixture_.boxes().takeBox();
     verifyInputErrorBox(box);
     QCOMPARE(box->informative, reason);
+    QVERIFY(box->literal);
     verifyRows({{"10", Ex}});
     QCOMPARE(grid()->rowCount(), 3);
     QCOMPARE(selectedRow(), 1);
@@ -266,27 +303,76 @@ void SegmentClipboardTest::pasteStopsAtHundredRows() {
 void SegmentClipboardTest::reasons_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("details");
+    const QString line1 = QStringLiteral("Строка 1 вставляемого текста: ");
     const QString line2 = QStringLiteral("Строка 2 вставляемого текста: ");
-    QTest::newRow("negative length") << "1\n-5\n" << line2 + "длина «-5» меньше нуля.";
-    QTest::newRow("blank line between rows") << "1\n\n2\n" << line2 + "пустая строка.";
-    QTest::newRow("no length before the type") << ("1\n\t" + XX) << line2 + "нет длины отрезка.";
-    QTest::newRow("type with a trailing space")
-        << ("1\n5\t" + XX + " ")
-        << line2 + "тип датчика «" + XX + " » не из списка: «" + Ex + "» или «" + XX + "».";
-    QTest::newRow("four cells") << ("1\n1\t5\t" + XX + "\tx")
-                                << line2 + "ячеек больше трёх (№, длина, тип датчика).";
+    const QString notInList = " не из списка: «" + Ex + "» или «" + XX + "».";
+    const QString notANumber = QStringLiteral(" не является допустимым числом.");
+    QTest::newRow("negative length")
+        << "1\n-5\n"
+        << line2 + "длина " + quoted("-5") + " меньше нуля." << QString();
+    QTest::newRow("blank line between rows") << "1\n\n2\n" << line2 + "пустая строка." << QString();
+    QTest::newRow("no length before the type")
+        << ("1\n\t" + XX) << line2 + "нет длины отрезка." << QString();
+    QTest::newRow("spaces only where the length stands")
+        << ("1\n\u00a0 \t" + XX) << line2 + "нет длины отрезка." << QString();
+    // Two names that look alike in the box: the invisible mark is written out.
+    QTest::newRow("type ending in a right-to-left mark")
+        << ("1\n5\t" + XX + "\u200f")
+        << line2 + "тип датчика " + quoted(XX + "[U+200F]") + notInList << QString();
+    QTest::newRow("right-to-left override in a length")
+        << "\u202e001 .молсич" << line1 + quoted("[U+202E]001 .молсич") + notANumber << QString();
+    // No length after the letters: they are the length, not a row number.
     QTest::newRow("letters where the number stands")
-        << ("1\na\t5\t" + XX) << line2 + "в первой из трёх ячеек «a», а не номер строки.";
-    QTest::newRow("empty clipboard") << "" << QStringLiteral("В буфере обмена нет строк отрезков.");
+        << ("1\na\t5\t" + XX) << line2 + quoted("a") + notANumber << QString();
+    QTest::newRow("number, length and an unknown type")
+        << ("1\t150\tЛУМ-7") << line1 + "тип датчика " + quoted("ЛУМ-7") + notInList << QString();
+    QTest::newRow("empty clipboard")
+        << "" << QStringLiteral("В буфере обмена нет строк отрезков.") << QString();
+    QTest::newRow("blank lines only")
+        << "\r\n\t\r\n \n"
+        << QStringLiteral("В буфере обмена нет строк отрезков.") << QString();
+    // The line count is checked before any line is read: the bad first line is not
+    // what the box names.
+    QTest::newRow("101 lines, the first of them bad")
+        << "abc\n" + QStringLiteral("1\n").repeated(100)
+        << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
+                          "больше 100 отрезков).")
+        << QString();
+    QTest::newRow("the header and 100 lines")
+        << Header + QStringLiteral("1\n").repeated(99) + "abc"
+        << QStringLiteral("Строка 101 вставляемого текста: ") + quoted("abc") + notANumber
+        << QString();
+    // A long bad line is quoted by its beginning; the details have more of it, not all.
+    const QString tooLong = QStringLiteral(" слишком длинная (знаков: %1, а в длине отрезка их не "
+                                           "больше 100).");
+    const QString letters = QStringLiteral("x").repeated(100000);
+    QTest::newRow("a bad line of 100,000 characters")
+        << letters << line1 + "длина " + quotedCut(letters.left(40)) + tooLong.arg("100\u00a0000")
+        << isolated(letters.left(5000)) + QStringLiteral("…");
+    QTest::newRow("a bad length of 100 characters")
+        << letters.left(100) << line1 + quotedCut(letters.left(40)) + notANumber
+        << isolated(letters.left(100));
+    const QString longType = QStringLiteral("ЛУМ").repeated(20);
+    QTest::newRow("a long unknown type")
+        << "5\t" + longType << line1 + "тип датчика " + quotedCut(longType.left(40)) + notInList
+        << isolated(longType);
+    // A number, but longer than any length needs: it is not read.
+    const QString longLength = QStringLiteral("0").repeated(100) + "5";
+    QTest::newRow("a length of 101 characters")
+        << longLength << line1 + "длина " + quotedCut(longLength.left(40)) + tooLong.arg(101)
+        << isolated(longLength);
 }
 
 void SegmentClipboardTest::reasons() {
     QFETCH(QString, text);
     QFETCH(QString, reason);
+    QFETCH(QString, details);
     const ui::PasteOutcome outcome =
         ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100});
     QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
+    QCOMPARE(std::get<ui::PasteRefusal>(outcome).details, details);
 }
 
 UI_TEST_MAIN(SegmentClipboardTest)

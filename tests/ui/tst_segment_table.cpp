@@ -11,7 +11,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,8 +33,10 @@ private Q_SLOTS:
     void lengthTheCheckCannotReadIsRefused_data();
     void lengthTheCheckCannotReadIsRefused();
     void negativeLengthIsRefused();
+    void lengthOfMoreThan100CharactersIsRefused();
     void hundredRowsAtMost();
     void rowsSurviveSwitchingTabs();
+    void scrollsByWholeRows();
 
 private:
     void add(const QString& length, const QString& type = QString());
@@ -156,21 +160,22 @@ void SegmentTableTest::lengthTheCheckCannotReadIsRefused_data() {
     QTest::addColumn<QString>("details");
     const QString hundredDigits = QStringLiteral("1") + QString(99, u'0');
     const auto notANumber = [](const QString& text) {
-        return QStringLiteral("«%1» не является допустимым числом.").arg(text);
+        return text + QStringLiteral(" не является допустимым числом.");
     };
-    QTest::newRow("letters") << "abc" << notANumber("abc") << QString();
+    QTest::newRow("letters") << "abc" << notANumber(quoted("abc")) << QString();
     QTest::newRow("a single space")
-        << " " << QStringLiteral("« » не является числом: поле содержит только пробелы.")
+        << " " << quoted(" ") + QStringLiteral(" не является числом: поле содержит только пробелы.")
         << QString();
     QTest::newRow("a plain space between digit groups")
-        << "1 000,5" << notANumber("1 000,5") << QString();
+        << "1 000,5" << notANumber(quoted("1 000,5")) << QString();
     QTest::newRow("a no-break space between digit groups")
-        << "1\u00a0000,5" << notANumber("1\u00a0000,5") << QString();
-    QTest::newRow("full-width digits") << "１２" << notANumber("１２") << QString();
-    QTest::newRow("a decimal point") << "1.5" << notANumber("1.5") << QString();
+        << "1\u00a0000,5" << notANumber(quoted("1\u00a0000,5")) << QString();
+    QTest::newRow("full-width digits") << "１２" << notANumber(quoted("１２")) << QString();
+    QTest::newRow("a decimal point") << "1.5" << notANumber(quoted("1.5")) << QString();
     // 10^99 is a double, but no float: the check stores lengths in single precision.
     QTest::newRow("a hundred digits")
-        << hundredDigits << notANumber(hundredDigits.left(40) + QChar(u'…')) << hundredDigits;
+        << hundredDigits << notANumber(quotedCut(hundredDigits.left(40)))
+        << isolated(hundredDigits);
 }
 
 void SegmentTableTest::lengthTheCheckCannotReadIsRefused() {
@@ -209,6 +214,30 @@ void SegmentTableTest::negativeLengthIsRefused() {
     QCOMPARE(selectedRow(), 1);
 }
 
+// Every row is read again at each check: a hundred rows of the field's 32,767
+// characters took a second. A length is a hundred characters at most, a number
+// that reads or not.
+void SegmentTableTest::lengthOfMoreThan100CharactersIsRefused() {
+    const QString longest = QStringLiteral("0").repeated(99) + u'5';
+    add(longest, Ex);
+    verifyRow(1, longest, Ex);
+    for (const QString& length :
+         {QStringLiteral("0").repeated(100) + u'5', QStringLiteral("1").repeated(32767)}) {
+        driver::repaste(controls().Edit2, length);
+        fixture_.boxes().expectBox();
+        driver::click(controls().Button2);
+        const auto box = fixture_.boxes().takeBox();
+        verifyInputErrorBox(box);
+        QCOMPARE(
+            box->informative,
+            QStringLiteral("Длина отрезка слишком длинная (знаков: %1, а в ней не больше 100).")
+                .arg(QLocale().toString(static_cast<qlonglong>(length.size()))));
+        QCOMPARE(segmentRows(controls()), 1);
+        QCOMPARE(controls().Label8->text(), QStringLiteral("L2="));
+        QCOMPARE(controls().Edit2->text(), length); // left for the user to mend
+    }
+}
+
 void SegmentTableTest::hundredRowsAtMost() {
     driver::retype(controls().Edit2, "7");
     for (int i = 0; i < 100; ++i) {
@@ -236,6 +265,31 @@ void SegmentTableTest::rowsSurviveSwitchingTabs() {
     controls().TabSheet->setCurrentWidget(controls().TabSheet2);
     verifyRow(1, "100", Ex);
     QCOMPARE(segmentRows(controls()), 1);
+}
+
+// Whatever the scroll bar is moved to, by the keys, the wheel or a drag, the row under
+// the header starts right under it: no sliver of the row above.
+void SegmentTableTest::scrollsByWholeRows() {
+    for (int i = 1; i <= 10; ++i) {
+        add(QString::number(i));
+    }
+    QScrollBar* bar = grid()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const auto topRowStartsUnderTheHeader = [this] {
+        const QModelIndex top = grid()->indexAt(QPoint(1, 0));
+        return top.isValid() && grid()->visualRect(top).top() == 0;
+    };
+    // Added last, row 10 is in view whole.
+    QVERIFY(topRowStartsUnderTheHeader());
+    const QRect last = grid()->visualRect(grid()->model()->index(9, 0));
+    QVERIFY(grid()->viewport()->rect().contains(last));
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QVERIFY2(topRowStartsUnderTheHeader(), qPrintable(QString::number(value)));
+    }
+    QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid()->indexAt(QPoint(1, 0)).row(), 0);
+    QVERIFY(topRowStartsUnderTheHeader());
 }
 
 int SegmentTableTest::selectedRow() {

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
 
 ModalBoxWatcher::ModalBoxWatcher(QObject* parent) : QObject(parent) {
     timer_.setInterval(5);
@@ -169,6 +171,12 @@ ModalBoxWatcher::Box ModalBoxWatcher::describe(const QMessageBox* box) {
         if (button->isVisible()) {
             seen.buttonTexts << button->text();
         }
+    }
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        const bool markup =
+            label->textFormat() == Qt::RichText || label->textFormat() == Qt::MarkdownText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        seen.literal = seen.literal && !markup;
     }
     return seen;
 }

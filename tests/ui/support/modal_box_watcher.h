@@ -26,6 +26,9 @@ public:
         QString informative; // the line under the text
         // The captions of its buttons, the details button included, as the user reads them.
         QStringList buttonTexts;
+        // Every text of the box is shown as it is, none read as markup: a pasted
+        // "<b>5</b>" must not turn bold.
+        bool literal = true;
     };
 
     // A file dialog as it opened: its folder and the name in its name field.

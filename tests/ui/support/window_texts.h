@@ -22,3 +22,16 @@ inline QString lengthLine(const QString& figure) {
     return QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") + ru(figure) +
            QStringLiteral(" м");
 }
+
+// The user's text as a box quotes it: in guillemets, isolated from the sentence
+// around it (U+2068 … U+2069), and a quote cut short marked after the isolate.
+inline QString quoted(const QString& text) {
+    return QStringLiteral("«\u2068") + text + QStringLiteral("\u2069»");
+}
+inline QString quotedCut(const QString& text) {
+    return QStringLiteral("«\u2068") + text + QStringLiteral("\u2069…»");
+}
+// A box's details: more of the text, isolated as well.
+inline QString isolated(const QString& text) {
+    return QStringLiteral("\u2068") + text + QStringLiteral("\u2069");
+}
