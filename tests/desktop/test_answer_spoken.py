@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A screen reader speaks the new answer on both tabs, as a blind user hears it.
 
-    xvfb-run -a dbus-run-session -- python3 test_answer_spoken.py PROGRAM
+    run_on_desktop.sh test_answer_spoken.py PROGRAM
 
 It starts the program in a Russian session under a window manager, starts the screen
 reader Orca beside it with a debug log, and drives each tab from the keyboard: the

@@ -2,8 +2,7 @@
 """The window on the screen it is given, under a real window manager (openbox).
 
 Run on a virtual display of the size to test and a private D-Bus session:
-    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \\
-        python3 test_screen_fit.py PROGRAM [PANEL_HEIGHT]
+    run_on_desktop.sh --screen 1024x768 test_screen_fit.py PROGRAM [PANEL_HEIGHT]
 With PANEL_HEIGHT a panel reserves that many pixels at the bottom of the screen.
 
 From X it reads where the window manager framed the window: the frame must lie within

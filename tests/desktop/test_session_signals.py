@@ -1,7 +1,7 @@
 """The session ends the program with a signal: SIGTERM at logout, SIGINT from the
 terminal it was started in, SIGHUP when that terminal goes. Each time the program must
 end as when its window is closed, with exit code 0, not be killed by the signal.
-    xvfb-run -a dbus-run-session -- python3 test_session_signals.py PROGRAM SIGNAL"""
+    run_on_desktop.sh test_session_signals.py PROGRAM SIGNAL"""
 
 import signal
 import sys
