@@ -231,8 +231,10 @@ class Window:
         """The mouse wheel on each scroll bar, as far as it goes."""
         for bar in self.shown_bars():
             x, y, w, h = extents(bar)
-            # The wheel turns what is under the pointer once the pointer is there.
-            xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+            # The wheel turns what is under the pointer. The server moves the pointer
+            # before it takes the clicks sent after the move, so nothing waits for the
+            # move (xdotool's --sync would wait long for one to where the pointer is).
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2),
                     "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue
