@@ -14,6 +14,7 @@ while the test waits for a line it presses Shift now and then, a key that neithe
 program nor Orca acts on but that Orca logs at length, which pushes the earlier lines
 out to the file."""
 
+import fcntl
 import os
 import shutil
 import subprocess
@@ -99,6 +100,33 @@ class ScreenReader:
         self.output.close()
 
 
+def other_orcas():
+    """The Orca processes of this user, found as Orca finds them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                           text=True)
+    return found.stdout.split()
+
+
+def take_screen_reader(seconds=180):
+    """Orca runs once per user, and a second one ends at once: the lock that tests of
+    the same user hold while their Orca runs, also those of another test run beside
+    this one (CTest's own lock keeps apart only the tests of one run). The open lock
+    file once it is held (closing it lets go), or None if it was not within `seconds`."""
+    lock = open(os.path.join(tempfile.gettempdir(), "line-length-orca-%d.lock" % os.getuid()), "a")
+
+    def taken():
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
+    if wait_for(taken, seconds):
+        return lock
+    lock.close()
+    return None
+
+
 def start_window_manager(d):
     manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
     check = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -140,14 +168,34 @@ def main():
     scratch = tempfile.mkdtemp(prefix="answer-spoken-")
     program = Program(sys.argv[1], LC_ALL=SESSION, LANG=SESSION)
     reader = None
+    turn = None
     cases = 2
     status = None
     try:
         if not check(program.frame is not None, "the window did not appear on the bus"):
             return failures.summary(cases)
+        turn = take_screen_reader()
+        if not check(turn is not None, "another test's Orca kept the screen reader for 3 min"):
+            return failures.summary(cases)
         reader = ScreenReader(scratch)
         # Orca has found the window once it names it.
-        if not check(reader.wait_to_say(TITLE), "Orca did not name the window; it said %r%s"
+        named = reader.wait_to_say(TITLE)
+        # An Orca that takes no lock (a test of an older checkout) may have started at the
+        # same moment, and ours ended at once (both may have, each seeing the other): ours
+        # starts again once no other runs.
+        for _ in range(3):
+            if named or reader.process.poll() is None:
+                break
+            print("Orca did not stay%s; starting it again once no other Orca of this user "
+                  "runs (now: %s)" % (reader.ended(), other_orcas() or "none"), flush=True)
+            reader.stop()
+            reader = None
+            if not check(wait_for(lambda: not other_orcas(), 120),
+                         "another Orca of this user ran on for 2 min: %s" % other_orcas()):
+                return failures.summary(cases)
+            reader = ScreenReader(scratch)
+            named = reader.wait_to_say(TITLE)
+        if not check(named, "Orca did not name the window; it said %r%s"
                      % (reader.recent(), reader.ended())):
             return failures.summary(cases)
 
@@ -192,6 +240,8 @@ def main():
     finally:
         if reader is not None:
             reader.stop()
+        if turn is not None:
+            turn.close()
         status = program.close()
         manager.terminate()
         manager.wait()
