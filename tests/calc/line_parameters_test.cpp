@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -30,6 +31,10 @@ struct PowerCase {
     calc::SensorType type;
     float watts;
 };
+
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PerTabSensorPower : public ::testing::TestWithParam<PowerCase> {};
 

@@ -2,8 +2,9 @@
 the accessibility bus, driven with the mouse and keyboard (xdotool) and read back
 through what the bus and the screen show.
 
-Run the scripts that use it on a virtual display with a private D-Bus session:
-    xvfb-run -a dbus-run-session -- python3 SCRIPT ...
+Run the scripts that use it in a desktop of their own (a virtual display, per-user
+folders) with a private D-Bus session:
+    run_on_desktop.sh [--screen WIDTHxHEIGHT] SCRIPT ...
 
 Nothing here waits for a fixed time: each step waits, with a generous deadline for a
 loaded machine, for the state it leads to (a window mapped, a popup shown or gone, a

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one of the desktop test scripts on a virtual display with a private D-Bus
+# Runs one of the desktop test scripts in a desktop of its own (private_desktop.sh: a
+# virtual display and per-user folders no other test shares) with a private D-Bus
 # session, whose accessibility bus is started on demand.
 #   run_on_desktop.sh [--screen WIDTHxHEIGHT] SCRIPT ARGUMENTS...
 set -euo pipefail
@@ -9,7 +10,7 @@ if [ "${1:-}" = "--screen" ]; then
     screen="$2"
     shift 2
 fi
-for tool in xvfb-run dbus-run-session xdotool; do
+for tool in dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)" >&2; exit 1; }
 done
 # Debian's own Python, which has the Debian packages' modules (python3-pyatspi).
@@ -17,5 +18,5 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 script="$1"
 shift
-exec xvfb-run -a -s "-screen 0 ${screen}x24" \
+exec "$here/private_desktop.sh" --screen "$screen" \
     dbus-run-session -- "$python" "$here/$script" "$@"

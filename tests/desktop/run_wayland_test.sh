@@ -8,22 +8,19 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # Debian's own Python, which has the Debian packages' modules (python3-pyatspi).
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-for tool in xvfb-run weston dbus-run-session xdotool; do
+for tool in weston dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev test installs it)"; exit 1; }
 done
 # Under the leak checker of the sanitizer build, what Qt's Wayland plugin holds at the
 # end is its own; the program's leaks are still reported.
 export LSAN_OPTIONS="suppressions=$here/lsan_wayland.supp:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
-chmod 700 "$runtime"
-
-XDG_RUNTIME_DIR="$runtime" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# Weston's socket is in the runtime folder of the test's own desktop.
+"$here/private_desktop.sh" bash -c '
     socket=line-length-test
     weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 --idle-time=0 \
         --no-config --socket="$socket" --log="$XDG_RUNTIME_DIR/weston.log" &
     compositor=$!
-    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
     if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
         echo "FAIL: weston did not start"; cat "$XDG_RUNTIME_DIR/weston.log"; exit 1
     fi

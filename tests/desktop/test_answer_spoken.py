@@ -2,7 +2,7 @@
 """A screen reader speaks the new answer on both tabs, as a blind user hears it, and
 the rows of the conductor choice.
 
-    xvfb-run -a dbus-run-session -- python3 test_answer_spoken.py PROGRAM
+    run_on_desktop.sh test_answer_spoken.py PROGRAM
 
 It starts the program in a Russian session under a window manager, starts the screen
 reader Orca beside it with a debug log, and drives each tab from the keyboard: the
@@ -19,6 +19,7 @@ Then F3 opens «Подбор сечения» on tab 2, with the focus in its ta
 conductor that passes: Orca must name the dialog, say the next conductor's row on Down
 and the marked row, as marked, on Up."""
 
+import fcntl
 import os
 import shutil
 import subprocess
@@ -104,6 +105,33 @@ class ScreenReader:
         self.output.close()
 
 
+def other_orcas():
+    """The Orca processes of this user, found as Orca finds them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                           text=True)
+    return found.stdout.split()
+
+
+def take_screen_reader(seconds=180):
+    """Orca runs once per user, and a second one ends at once: the lock that tests of
+    the same user hold while their Orca runs, also those of another test run beside
+    this one (CTest's own lock keeps apart only the tests of one run). The open lock
+    file once it is held (closing it lets go), or None if it was not within `seconds`."""
+    lock = open(os.path.join(tempfile.gettempdir(), "line-length-orca-%d.lock" % os.getuid()), "a")
+
+    def taken():
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
+    if wait_for(taken, seconds):
+        return lock
+    lock.close()
+    return None
+
+
 def start_window_manager(d):
     manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
     check = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -145,14 +173,34 @@ def main():
     scratch = tempfile.mkdtemp(prefix="answer-spoken-")
     program = Program(sys.argv[1], LC_ALL=SESSION, LANG=SESSION)
     reader = None
+    turn = None
     cases = 3
     status = None
     try:
         if not check(program.frame is not None, "the window did not appear on the bus"):
             return failures.summary(cases)
+        turn = take_screen_reader()
+        if not check(turn is not None, "another test's Orca kept the screen reader for 3 min"):
+            return failures.summary(cases)
         reader = ScreenReader(scratch)
         # Orca has found the window once it names it.
-        if not check(reader.wait_to_say(TITLE), "Orca did not name the window; it said %r%s"
+        named = reader.wait_to_say(TITLE)
+        # An Orca that takes no lock (a test of an older checkout) may have started at the
+        # same moment, and ours ended at once (both may have, each seeing the other): ours
+        # starts again once no other runs.
+        for _ in range(3):
+            if named or reader.process.poll() is None:
+                break
+            print("Orca did not stay%s; starting it again once no other Orca of this user "
+                  "runs (now: %s)" % (reader.ended(), other_orcas() or "none"), flush=True)
+            reader.stop()
+            reader = None
+            if not check(wait_for(lambda: not other_orcas(), 120),
+                         "another Orca of this user ran on for 2 min: %s" % other_orcas()):
+                return failures.summary(cases)
+            reader = ScreenReader(scratch)
+            named = reader.wait_to_say(TITLE)
+        if not check(named, "Orca did not name the window; it said %r%s"
                      % (reader.recent(), reader.ended())):
             return failures.summary(cases)
 
@@ -216,6 +264,8 @@ def main():
     finally:
         if reader is not None:
             reader.stop()
+        if turn is not None:
+            turn.close()
         status = program.close()
         manager.terminate()
         manager.wait()

@@ -4,7 +4,7 @@ the clipboard by another program (as a spreadsheet does) pasted into the table, 
 table and both answers copied out and read back by another program, and the copied
 table pasted back in. Another program's side is xclip.
 
-    xvfb-run -a dbus-run-session -- python3 test_clipboard.py PROGRAM"""
+    run_on_desktop.sh test_clipboard.py PROGRAM"""
 
 import os
 import subprocess

@@ -43,7 +43,7 @@ title="Программа для расчета длинны линии для �
 status=0
 # A desktop session has its own session bus; without one the toolkit's D-Bus client
 # goes looking for whatever bus it can find on the machine.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+"$here/private_desktop.sh" dbus-run-session -- bash -c '
     "$1" & app=$!
     "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
     wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" \

@@ -3,7 +3,7 @@
 of the given locale (LANG and LC_ALL in its environment), driven with the mouse and
 keyboard and read back from the accessibility bus and the screen.
 
-    xvfb-run -a dbus-run-session -- python3 test_real_locales.py PROGRAM LOCALE
+    run_on_desktop.sh test_real_locales.py PROGRAM LOCALE
 
 The same table of cases runs in every locale; only the separators differ."""
 

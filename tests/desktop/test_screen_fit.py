@@ -2,8 +2,7 @@
 """The window on the screen it is given, under a real window manager (openbox).
 
 Run on a virtual display of the size to test and a private D-Bus session:
-    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \\
-        python3 test_screen_fit.py PROGRAM [PANEL_HEIGHT]
+    run_on_desktop.sh --screen 1024x768 test_screen_fit.py PROGRAM [PANEL_HEIGHT]
 With PANEL_HEIGHT a panel reserves that many pixels at the bottom of the screen.
 
 From X it reads where the window manager framed the window: the frame must lie within
@@ -232,8 +231,10 @@ class Window:
         """The mouse wheel on each scroll bar, as far as it goes."""
         for bar in self.shown_bars():
             x, y, w, h = extents(bar)
-            # The wheel turns what is under the pointer once the pointer is there.
-            xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+            # The wheel turns what is under the pointer. The server moves the pointer
+            # before it takes the clicks sent after the move, so nothing waits for the
+            # move (xdotool's --sync would wait long for one to where the pointer is).
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2),
                     "click", "--repeat", "30", "--delay", "10", "5" if down else "4")
             value = bar.queryValue()
             end = value.maximumValue if down else value.minimumValue

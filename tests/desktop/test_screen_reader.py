@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What a screen reader reads of tab 1, over the desktop's accessibility bus.
 
-    xvfb-run -a dbus-run-session -- python3 test_screen_reader.py PROGRAM
+    run_on_desktop.sh test_screen_reader.py PROGRAM
 
 It starts the program in a Russian session with Qt's accessibility bridge on, reads
 the names of tab 1's controls as the bus gives them, picks one Ex sensor, presses

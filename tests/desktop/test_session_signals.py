@@ -4,7 +4,7 @@ end as when its window is closed, with exit code 0, not be killed by the signal;
 "box", also while a box is open over the window, its details shown: a paste of the
 longest line the table reads (262,144 characters) that is no number. A megabyte's
 details once froze the program, and the signal then did not end it.
-    xvfb-run -a dbus-run-session -- python3 test_session_signals.py PROGRAM SIGNAL [box]"""
+    run_on_desktop.sh test_session_signals.py PROGRAM SIGNAL [box]"""
 
 import signal
 import subprocess

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <system_error>
 
@@ -15,6 +16,10 @@ struct ReadCase {
     std::size_t consumed; // characters read, also on an error
     long double value;    // only where the text reads
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExtendedFromChars : public ::testing::TestWithParam<ReadCase> {};
 
