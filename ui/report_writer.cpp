@@ -1,5 +1,6 @@
 #include "ui/report_writer.h"
 
+#include "number_text/shown_text.h"
 #include "ui/report_layout.h"
 
 #include <QBuffer>
@@ -13,8 +14,10 @@ namespace ui {
 namespace {
 
 ReportWriteFailure failure(const QString& path, const QString& reason, const QString& details) {
+    // The path is the user's text: a direction mark in a file name must not reorder
+    // the sentence that names it.
     return {QStringLiteral("Отчёт не сохранён в файл «%1».\n%2")
-                .arg(QDir::toNativeSeparators(path), reason),
+                .arg(number_text::shownText(QDir::toNativeSeparators(path)), reason),
             details};
 }
 
@@ -70,7 +73,7 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
 
 std::optional<ReportWriteFailure> writeReportFile(const Report& report, const QString& path) {
     const QFileInfo target(path);
-    const QString folder = QDir::toNativeSeparators(target.absolutePath());
+    const QString folder = number_text::shownText(QDir::toNativeSeparators(target.absolutePath()));
     if (!target.absoluteDir().exists()) {
         return failure(path, QStringLiteral("Папки «%1» нет.").arg(folder), QString());
     }

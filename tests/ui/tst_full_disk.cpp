@@ -10,6 +10,7 @@
 #include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_fixture.h"
+#include "window_texts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -243,7 +244,7 @@ void FullDiskTest::reportOnASmallDisk() {
              "Qt's Russian translations are missing (qt6-translations-l10n)");
     QCOMPARE(box->text, QStringLiteral("Отчёт не сохранён в файл «%1».\nЗапись в файл не удалась: "
                                        "%2.")
-                            .arg(QDir::toNativeSeparators(path), noSpace));
+                            .arg(isolated(QDir::toNativeSeparators(path)), noSpace));
     // Nothing left behind: no part of a report, no temporary file; the old one intact.
     if (replacing) {
         QCOMPARE(entries(folder), QStringList{path.section(u'/', -1)});

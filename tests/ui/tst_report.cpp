@@ -582,7 +582,17 @@ void ReportTest::failedSaveChangesNothing_data() {
     QTest::newRow("read-only folder")
         << "только чтение" << true << "Нет прав на запись в папку «%1».";
     QTest::newRow("folder that is not there") << "нет такой" << false << "Папки «%1» нет.";
+    // A direction override in the name is written out, so the sentence stays in order.
+    QTest::newRow("folder with a right-to-left override")
+        << QStringLiteral("нет\u202Eтакой") << false << "Папки «%1» нет.";
 }
+
+namespace {
+// How a box writes out the override the folder's name may hold.
+QString writtenOut(QString text) {
+    return text.replace(QChar(0x202E), QStringLiteral("[U+202E]"));
+}
+} // namespace
 
 void ReportTest::failedSaveChangesNothing() {
     QFETCH(QString, folder);
@@ -609,9 +619,9 @@ void ReportTest::failedSaveChangesNothing() {
     asAUser.reset();
     QVERIFY2(box.has_value(), "no box reported the failure");
     QCOMPARE(box->icon, QMessageBox::Critical);
-    QCOMPARE(box->text,
-             QStringLiteral("Отчёт не сохранён в файл «%1».\n%2")
-                 .arg(QDir::toNativeSeparators(path), reason.arg(QDir::toNativeSeparators(dir))));
+    QCOMPARE(box->text, QStringLiteral("Отчёт не сохранён в файл «%1».\n%2")
+                            .arg(isolated(writtenOut(QDir::toNativeSeparators(path))),
+                                 reason.arg(isolated(writtenOut(QDir::toNativeSeparators(dir))))));
     QVERIFY(!QFile::exists(path));
     if (readOnly) {
         QCOMPARE(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
