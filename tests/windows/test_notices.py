@@ -84,14 +84,13 @@ SHIPPED = [
     "HarfBuzz-NG",
     "LibPNG",
     "Data Compression Library (zlib)",
-    "MD4C",
     "TinyCBOR",
     "Unicode Character Database (UCD)",
     "Anti-aliasing rasterizer from FreeType 2",
 ]
 # Third-party code of the Qt source that is not in the shipped libraries: left out of the
-# build (JPEG, Vulkan, X11, networking, Android, WebAssembly) or only in Qt Test.
-LEFT_OUT = ["LibJPEG-turbo", "Vulkan Memory Allocator", "XCB-XInput", "libpsl",
+# build (JPEG, Vulkan, X11, networking, Android, WebAssembly, Markdown) or only in Qt Test.
+LEFT_OUT = ["LibJPEG-turbo", "Vulkan Memory Allocator", "XCB-XInput", "libpsl", "MD4C",
             "Native Style for Android", "Valgrind", "Linux Performance Events", "Gradle wrapper"]
 RUNTIME = ["GCC RUNTIME LIBRARY EXCEPTION", "mingw-w64-libraries/winpthreads/*",
            "License: ZPL-2.1"]

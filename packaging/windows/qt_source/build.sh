@@ -56,14 +56,19 @@ SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l qtbase/debian/changelog -S Timestamp
 export SOURCE_DATE_EPOCH
 prefix_map="-ffile-prefix-map=$work=."
 
-# Direct2D stays on: the DirectWrite font database of the windows plugin depends on it.
+# Direct2D stays on: the DirectWrite font database of the windows plugin depends on it;
+# the separate Direct2D platform plugin (direct2d1_1) is not built.
 # No tablet events: Debian's source lacks the wintab header they are built on.
 # Bundled third-party code throughout: nothing of the build machine's libraries.
 # Left out, as nothing here uses them: the modules beside Core, GUI, Widgets and Test,
-# and the image formats but PNG.
+# the image formats but PNG, and the widgets, dialogs and text formats named below.
 unused=(
     sql network dbus xml printsupport concurrent opengl vulkan
-    imageformat_jpeg jpeg gif ico zstd tabletevent
+    imageformat_jpeg jpeg gif ico zstd tabletevent direct2d1_1
+    textmarkdownreader textmarkdownwriter textodfwriter movie
+    undocommand undostack undogroup undoview
+    graphicsview mdiarea calendarwidget lcdnumber dial fontcombobox keysequenceedit
+    splashscreen columnview fontdialog colordialog wizard
     androiddeployqt windeployqt pkg_config
 )
 off=()
