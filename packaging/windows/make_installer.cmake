@@ -8,8 +8,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE
 if(EXTRA)
     file(COPY ${EXTRA} DESTINATION ${STAGE})
 endif()
-# The libraries of Qt and MinGW without their debugging symbols, as the program.
-file(GLOB_RECURSE binaries ${STAGE}/*.dll)
+# The MinGW run-time without its debugging symbols, as the program. The Qt libraries come
+# stripped by their own recipe, with their source's date in their headers, so that they
+# are the bytes that the Qt source archive rebuilds.
+file(GLOB binaries ${STAGE}/lib*.dll)
 execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
 
 # Signed with the certificate the environment names (sign.cmake), or not at all.

@@ -2,9 +2,13 @@
 """The licence texts installed beside line-length.exe, written from the sources.
 
   notices.py third-party OUT QT_SOURCE_DIR SHIPPED_LIST GCC_COPYRIGHT MINGW_COPYRIGHT
+             TRANSLATIONS_COPYRIGHT
       Every component compiled into the shipped Qt libraries, as the qt_attribution.json
       files of the Qt source that built them and its Debian copyright file record it,
-      and the MinGW-w64 run-time the program and those libraries load.
+      the MinGW-w64 run-time the program and those libraries load, and Qt's Russian
+      texts built into the program.
+  notices.py notice OUT IN ARCHIVE
+      NOTICE.txt: IN with the source archive's size and SHA-256 filled in.
   notices.py font OUT FONT_COPYRIGHT OFL_TEXT
       The bundled font's copyright lines (from its Debian copyright file) and its licence.
   notices.py crlf OUT IN
@@ -15,6 +19,7 @@ file with bare LF ends as one long line.
 """
 
 import fnmatch
+import hashlib
 import json
 import pathlib
 import posixpath
@@ -141,7 +146,8 @@ def dep5_text(fields):
     return "\n".join(f"{key}: {value}" for key, value in fields.items())
 
 
-def third_party(out, source_dir, shipped_list, gcc_copyright, mingw_copyright):
+def third_party(out, source_dir, shipped_list, gcc_copyright, mingw_copyright,
+                translations_copyright):
     files = read_source_package(source_dir)
     shipped = set(pathlib.Path(shipped_list).read_text().split())
     if not shipped:
@@ -167,9 +173,12 @@ def third_party(out, source_dir, shipped_list, gcc_copyright, mingw_copyright):
         "     them;",
         "  3. the GCC run-time libraries libstdc++-6.dll and libgcc_s_seh-1.dll;",
         "  4. the MinGW-w64 run-time: its start-up code and C library extensions,",
-        "     linked into every program and library here, and libwinpthread-1.dll.",
+        "     linked into every program and library here, and libwinpthread-1.dll;",
+        "  5. Qt's Russian texts built into line-length.exe (qtbase_ru.qm, of Debian's",
+        "     package qt6-translations-l10n), under the GPL version 3 with the Qt",
+        "     Company GPL Exception 1.0; their source is offered as NOTICE.txt says.",
         "",
-        "Debian's files (parts 2 to 4) name licence texts by their place on a Debian",
+        "Debian's files (parts 2 to 5) name licence texts by their place on a Debian",
         "system (/usr/share/common-licenses/...). Of the GNU licences, the LGPL version 3",
         "and the GPL version 3 are beside this file (LGPL-3.0-only.txt, GPL-3.0-only.txt);",
         "the GCC run-time is under the GPL version 3 with the GCC Runtime Library",
@@ -194,8 +203,22 @@ def third_party(out, source_dir, shipped_list, gcc_copyright, mingw_copyright):
     parts += [RULE, "3. libstdc++-6.dll and libgcc_s_seh-1.dll: Debian's copyright file of GCC",
               RULE, "", pathlib.Path(gcc_copyright).read_text(encoding="utf-8"),
               RULE, "4. The MinGW-w64 run-time and libwinpthread-1.dll: Debian's copyright file",
-              RULE, "", pathlib.Path(mingw_copyright).read_text(encoding="utf-8")]
+              RULE, "", pathlib.Path(mingw_copyright).read_text(encoding="utf-8"),
+              RULE, "5. qtbase_ru.qm in line-length.exe: Debian's copyright file of "
+              "qt6-translations-l10n",
+              RULE, "", pathlib.Path(translations_copyright).read_text(encoding="utf-8")]
     write_crlf(out, "\n".join(parts))
+
+
+def notice(out, template, archive):
+    data = pathlib.Path(archive).read_bytes()
+    text = pathlib.Path(template).read_text(encoding="utf-8")
+    for key, value in (("QT_SOURCE_BYTES", f"{len(data):,}"),
+                       ("QT_SOURCE_SHA256", hashlib.sha256(data).hexdigest())):
+        if f"@{key}@" not in text:
+            sys.exit(f"notices: {template} has no @{key}@")
+        text = text.replace(f"@{key}@", value)
+    write_crlf(out, text)
 
 
 def font(out, font_copyright, ofl_text):
@@ -207,7 +230,8 @@ def font(out, font_copyright, ofl_text):
 
 
 def main(argv):
-    commands = {"third-party": (third_party, 5), "font": (font, 3), "crlf": (None, 2)}
+    commands = {"third-party": (third_party, 6), "font": (font, 3), "notice": (notice, 3),
+                "crlf": (None, 2)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) != commands[argv[1]][1] + 2:
         sys.exit(__doc__)
     if argv[1] == "crlf":

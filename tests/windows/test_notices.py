@@ -2,9 +2,13 @@
 """The licence texts as the installer ships them, beside the program: every component
 compiled into the Qt libraries and the MinGW-w64 run-time with its licence, nothing of
 what was left out of the build, the font's licence with its copyright lines, all with
-Windows line ends; and the Qt source archive that NOTICE.txt offers, next to the
-installer, holding the Debian source package as fetched and the recipe.
-  test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE"""
+Windows line ends; Qt's Russian texts in the program with their licence; and the
+source archive that NOTICE.txt offers in writing, next to the installer, holding the
+Debian source packages of Qt and of those texts as fetched, the recipe and the record of
+the tools that reproduce the libraries.
+  test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE
+  test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE TRANSLATIONS_SOURCE_DIR
+      only that the archive holds the source package of Qt's Russian texts whole."""
 
 import hashlib
 import pathlib
@@ -23,6 +27,54 @@ def check(condition, message):
         failures.append(message)
 
 
+def installed_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${source:Version}", package], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def source_package(tar, members, source, version, why_missing=None):
+    """The archive holds the source package whole, as its .dsc lists it."""
+    dsc = f"{source}_{version.split(':')[-1]}.dsc"
+    if dsc not in members:
+        failures.append(f"the archive lacks {dsc}" + (
+            f" ({why_missing.read_text().strip()})" if why_missing and why_missing.is_file()
+            else ""))
+        return
+    text = tar.extractfile(members[dsc]).read().decode("utf-8")
+    listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$",
+                        text.split("Checksums-Sha256:")[1].split("\nFiles:")[0], re.M)
+    check(len(listed) >= 2, f"{dsc} lists no source tarballs")
+    for digest, size, name in listed:
+        if name not in members:
+            failures.append(f"the archive lacks {name}, which {dsc} lists")
+            continue
+        data = tar.extractfile(members[name]).read()
+        check(hashlib.sha256(data).hexdigest() == digest and len(data) == int(size),
+              f"{name} in the archive is not the one {dsc} lists")
+
+
+def archive_members(tar):
+    return {m.name.split("/", 1)[1]: m for m in tar.getmembers() if m.isfile()}
+
+
+def finish():
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    sys.exit(1 if failures else 0)
+
+
+# The source of Qt's Russian texts in the program: the translations' source package of
+# the installed qt6-translations-l10n (the folder ./dev fetched it into tells why it is
+# missing). A test of its own, as fetching it is a step of its own.
+if len(sys.argv) == 4:
+    check(archive.is_file(), f"no {archive} next to the installer")
+    if archive.is_file():
+        with tarfile.open(archive) as tar:
+            source_package(tar, archive_members(tar), "qt6-translations",
+                           installed_version("qt6-translations-l10n"),
+                           pathlib.Path(sys.argv[3]) / ".failed")
+    finish()
+
 # Components of the Qt libraries that ship, by the names their attribution gives them.
 SHIPPED = [
     "PCRE2",
@@ -32,14 +84,13 @@ SHIPPED = [
     "HarfBuzz-NG",
     "LibPNG",
     "Data Compression Library (zlib)",
-    "MD4C",
     "TinyCBOR",
     "Unicode Character Database (UCD)",
     "Anti-aliasing rasterizer from FreeType 2",
 ]
 # Third-party code of the Qt source that is not in the shipped libraries: left out of the
-# build (JPEG, Vulkan, X11, networking, Android, WebAssembly) or only in Qt Test.
-LEFT_OUT = ["LibJPEG-turbo", "Vulkan Memory Allocator", "XCB-XInput", "libpsl",
+# build (JPEG, Vulkan, X11, networking, Android, WebAssembly, Markdown) or only in Qt Test.
+LEFT_OUT = ["LibJPEG-turbo", "Vulkan Memory Allocator", "XCB-XInput", "libpsl", "MD4C",
             "Native Style for Android", "Valgrind", "Linux Performance Events", "Gradle wrapper"]
 RUNTIME = ["GCC RUNTIME LIBRARY EXCEPTION", "mingw-w64-libraries/winpthreads/*",
            "License: ZPL-2.1"]
@@ -81,30 +132,41 @@ check("SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007" in font, "no OFL te
 check("common-licenses" not in font and "GPL" not in font,
       "LiberationSans-OFL.txt still points at a Debian path or the GPL")
 
+# Qt's Russian texts, built into the program, under their own licence.
+for text in ["qtbase_ru.qm", "GPL-3 with Qt-1.0 exception", "The Qt Company GPL Exception 1.0"]:
+    check(text in notices, f"THIRD-PARTY-NOTICES.txt lacks «{text}» of Qt's Russian texts")
+
+
+# The written offer names the archive by name, size and digest, and what it holds.
 notice = texts.get("NOTICE.txt", b"").decode("utf-8", "replace")
-check(archive.name in notice, f"NOTICE.txt does not name {archive.name}")
 check("apt-get source" not in notice, "NOTICE.txt still offers the source as an apt-get command")
+check("Written offer" in notice and "for at least three years" in notice,
+      "NOTICE.txt makes no written offer of the source")
+check("qtbase_ru.qm" in notice, "NOTICE.txt does not name Qt's Russian texts")
+check("@" not in notice, "NOTICE.txt has a placeholder left")
 check(archive.is_file(), f"no {archive} next to the installer")
 if archive.is_file():
+    data = archive.read_bytes()
+    for text in [archive.name, f"{len(data):,} bytes", hashlib.sha256(data).hexdigest()]:
+        check(text in notice, f"NOTICE.txt does not name the archive by «{text}»")
     with tarfile.open(archive) as tar:
-        members = {m.name.split("/", 1)[1]: m for m in tar.getmembers() if m.isfile()}
-        for name in ["build_qt.sh", "mingw-w64-x86_64.cmake"]:
+        members = archive_members(tar)
+        for name in ["build.sh", "mingw-w64-x86_64.cmake", "TOOLCHAIN.txt", "README.txt"]:
             check(name in members, f"the archive lacks the recipe's {name}")
-        dsc = [n for n in members if n.endswith(".dsc")]
-        check(len(dsc) == 1, f"the archive holds {len(dsc)} .dsc files")
-        if len(dsc) == 1:
-            text = tar.extractfile(members[dsc[0]]).read().decode("utf-8")
-            listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$",
-                                text.split("Checksums-Sha256:")[1].split("\nFiles:")[0], re.M)
-            check(len(listed) >= 2, "the .dsc lists no source tarballs")
-            for digest, size, name in listed:
-                if name not in members:
-                    failures.append(f"the archive lacks {name}, which the .dsc lists")
-                    continue
-                data = tar.extractfile(members[name]).read()
-                check(hashlib.sha256(data).hexdigest() == digest and len(data) == int(size),
-                      f"{name} in the archive is not the one the .dsc lists")
+        if "TOOLCHAIN.txt" in members:
+            tools = tar.extractfile(members["TOOLCHAIN.txt"]).read().decode("utf-8")
+            for package in ["gcc-mingw-w64-x86-64-posix", "binutils-mingw-w64-x86-64"]:
+                line = re.search(rf"^{package} (\S+)$", tools, re.M)
+                check(line is not None and line.group(1) in notice,
+                      f"NOTICE.txt does not give the version of {package} of TOOLCHAIN.txt")
+        if "README.txt" in members:
+            readme = tar.extractfile(members["README.txt"]).read().decode("utf-8")
+            check("x86_64-w64-mingw32-strip --strip-unneeded" in readme
+                  and "SOURCE_DATE_EPOCH" in readme, "README.txt does not give the strip step")
+        # Qt's source package whole, as its .dsc lists it, of the Linux Qt's version.
+        source_package(tar, members, "qt6-base", installed_version("qt6-base-dev"))
+        extra = [n for n in members if not re.match(r"qt6-(base|translations)_", n)
+                 and n not in ("build.sh", "mingw-w64-x86_64.cmake", "TOOLCHAIN.txt", "README.txt")]
+        check(not extra, f"the archive holds files nothing names: {extra}")
 
-for failure in failures:
-    print("FAIL:", failure, file=sys.stderr)
-sys.exit(1 if failures else 0)
+finish()
