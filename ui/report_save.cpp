@@ -1,5 +1,6 @@
 #include "ui/report_save.h"
 
+#include "line_length/version.h"
 #include "ui/report_writer.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 
 #include "calc/chain_check.h"
 #include "context_menu.h"
+#include "line_length/version.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
 #include "ui_test_main.h"

@@ -22,6 +22,10 @@ folder="$default_folder"
 [ -f "$folder/line-length.exe" ] || fail "no line-length.exe in $folder"
 [ -f "$menu_entry" ] || fail "no Start-menu entry «$PRODUCT»"
 has_entry || fail "no uninstaller registered under $KEY"
+# Apps & features shows the version the installer's name gives.
+build_version="$(basename "$setup" | sed -n 's/^line-length-\(.*\)-setup\.exe$/\1/p')"
+[ "$(entry_value DisplayVersion)" = "$build_version" ] ||
+    fail "Apps & features shows version «$(entry_value DisplayVersion)», not «$build_version»"
 [[ "$(entry_value QuietUninstallString)" == *'uninstall.exe" /S'* ]] ||
     fail "no silent uninstall command: «$(entry_value QuietUninstallString)»"
 echo "installed: $(du -sk "$folder" | cut -f1) KiB in $(find "$folder" -type f | wc -l) files"
