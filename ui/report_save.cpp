@@ -2,12 +2,15 @@
 
 #include "line_length/version.h"
 #include "ui/report_writer.h"
+#include "ui/toolkit_settings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace ui {
 namespace {
@@ -22,18 +25,29 @@ QString documentsFolder() {
 QString askForFile(QWidget* parent, const QString& baseName) {
     const QString name =
         QStringLiteral("%1 %2.pdf").arg(baseName, QDate::currentDate().toString(Qt::ISODate));
-    QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт"), documentsFolder(),
-                       QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    std::unique_ptr<QFileDialog> dialog;
+    {
+        // It reads its state as it is made, and on Windows opens (makes) the key that
+        // holds it.
+        const UnsavedToolkitSettings unsaved;
+        dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Сохранить расчёт"),
+                                               documentsFolder(),
+                                               QStringLiteral("Документ PDF (*.pdf)"));
+    }
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
     // A name typed without ".pdf" gets it, and the dialog asks before that file is
     // replaced, as for a name typed whole.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(name);
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    QString path = chosen ? dialog->selectedFiles().constFirst() : QString();
+    {
+        // It writes its state as it is destroyed: to where nothing is kept.
+        const UnsavedToolkitSettings unsaved;
+        dialog.reset();
     }
-    return dialog.selectedFiles().constFirst();
+    return path;
 }
 
 } // namespace

@@ -56,6 +56,10 @@ wait_for_probe Label7.text "$answer" 10
 echo "answer: $answer"
 stop_program "$close_window"
 
+# Qt's shared settings, as another Qt program of the user leaves them: not the
+# uninstaller's to remove.
+shared='HKCU\Software\QtProject\OrganizationDefaults\FileDialog'
+"$wine" reg add "$shared" /v viewMode /d Detail /f >/dev/null 2>&1 || fail "reg add $shared"
 run_setup 0 "$folder/uninstall.exe" /S
 # The uninstaller runs on from a copy in Temp; wait for it to finish.
 "$wineserver" -w
@@ -63,4 +67,5 @@ run_setup 0 "$folder/uninstall.exe" /S
 [ ! -e "$menu_entry" ] || fail "the uninstall left the Start-menu entry"
 ! has_entry || fail "the uninstall left $KEY"
 expect_unchanged "$scratch/clean" "the prefix after the install and the uninstall"
+"$wine" reg query "$shared" /v viewMode >/dev/null 2>&1 || fail "the uninstall removed $shared"
 echo "1 passed, 0 failed"
