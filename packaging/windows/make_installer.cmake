@@ -1,4 +1,4 @@
-# Stages the installed tree, signs the program when a certificate is given, lists the tree
+# Stages the installed tree, signs its programs and libraries when a certificate is given, lists the tree
 # for the installer and the uninstaller (which then removes exactly what was put in
 # place), and runs makensis. EXTRA (optional) is one more file put beside the program,
 # as an older build that shipped more would have it.
@@ -21,8 +21,14 @@ if(NOT "$ENV{LINE_LENGTH_SIGN_PKCS12}$ENV{LINE_LENGTH_SIGN_PASSWORD_FILE}" STREQ
             message(FATAL_ERROR "signing needs both ${sign_vars}; ${var} names no file")
         endif()
     endforeach()
-    execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${STAGE}/line-length.exe -P ${SIGN}
-        COMMAND_ERROR_IS_FATAL ANY)
+    # Every program and library the installer puts in place, Qt's and the run-time's
+    # too: Windows checks each as it loads it (SmartScreen, application control).
+    file(GLOB_RECURSE portable LIST_DIRECTORIES false ${STAGE}/*.exe ${STAGE}/*.dll)
+    list(SORT portable)
+    foreach(file IN LISTS portable)
+        execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${file} -P ${SIGN}
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
     # makensis signs the uninstaller before it packs it, and the installer once written.
     set(sign_command "'\"${CMAKE_COMMAND}\" -DFILE=\"%1\" -P \"${SIGN}\"' = 0")
     set(finalize "-X!uninstfinalize ${sign_command}" "-X!finalize ${sign_command}")
