@@ -46,14 +46,20 @@ cleanup() {
 trap cleanup EXIT
 
 # new_prefix [WINDOWS_VERSION]: a prefix in a scratch folder, for the user $USER (Wine
-# names the profile after it), Windows 10 unless told otherwise. Sets profile (its
-# Linux path), windows_profile, menu_entry, desktop_entry.
+# names the profile after it), Windows 10 unless told otherwise, with a home of its own.
+# Sets profile (its Linux path), windows_profile, menu_entry, desktop_entry.
 new_prefix() {
     scratch="$(mktemp -d)"
     export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
     export USER="${USER:-$(id -un)}"
+    # Wine links the profile's Desktop and Documents to the home's, and its menu builder
+    # writes the shortcuts the installer makes into the home as Linux menu entries and
+    # icons: the machine's user would find them, pointing at a prefix long deleted.
+    export HOME="$scratch/home" WINEDLLOVERRIDES="winemenubuilder.exe=d"
+    mkdir "$HOME"
     # No offer to fetch Wine's .NET and HTML engines, which the program does not use.
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+    WINEDLLOVERRIDES="mscoree,mshtml=;$WINEDLLOVERRIDES" "$wine" wineboot -i >/dev/null 2>&1 ||
+        fail "wineboot"
     "$wineserver" -w
     # Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
     "$wine" winecfg -v "${1:-win10}" || fail "winecfg -v ${1:-win10}"
