@@ -74,13 +74,25 @@ new_prefix() {
 }
 
 # What any change by an installer or uninstaller would show: every file and folder on
-# drive C: but Wine's own and the temporary files, with the contents of each file, and
-# the Apps & features entry.
+# drive C: but Wine's own, with the contents of each file, and the Apps & features entry.
+# What is left in a Temp folder counts unless it is registered to be deleted at the next
+# restart (PendingFileRenameOperations), as Windows leaves an uninstaller's copy of itself.
 state() {
+    local pending="$scratch/pending.txt" session='HKLM\System\CurrentControlSet\Control\Session Manager'
+    rm -f "$scratch/session.reg"
+    "$wine" reg export "$session" 'Z:'"${scratch//\//\\}"'\session.reg' /y >/dev/null 2>&1 ||
+        fail "reg export $session"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pending_deletions.py" "$scratch/session.reg" >"$pending" ||
+        fail "could not read PendingFileRenameOperations"
     (cd "$WINEPREFIX/drive_c" &&
         find . -path ./windows -prune -o -path './Program Files*' -prune -o -path ./ProgramData -prune \
-            -o ! -path '*/Temp/*' ! -path '*/Temp' -print | LC_ALL=C sort |
+            -o -print | LC_ALL=C sort |
         while IFS= read -r path; do
+            if [[ "$path" == */Temp/* ]]; then
+                windows="c:${path#.}"
+                windows="${windows//\//\\}"
+                ! grep -qixF "$windows" "$pending" || continue
+            fi
             if [ -f "$path" ]; then echo "$path $(sha256sum <"$path" | cut -c1-16)"; else echo "$path"; fi
         done)
     rm -f "$scratch/key.reg"
