@@ -245,6 +245,9 @@ Function un.onInit
             System::Call 'kernel32::CloseHandle(p r0)'
         ${EndIf}
         !insertmacro REMOVE_UNINSTALLER
+        ; This copy in Temp, which cannot delete itself while it runs: Windows deletes
+        ; it at the next restart.
+        Delete /REBOOTOK "$EXEPATH"
         Quit
     ${EndIf}
     Call un.waitUntilClosed
@@ -282,5 +285,12 @@ Section "Uninstall"
         Exec '"$0" /S /AFTER=$1 _?=$INSTDIR'
     ${Else}
         !insertmacro REMOVE_UNINSTALLER
+        ; The folder in Temp NSIS ran this copy from: it deletes the copy as it ends,
+        ; and the folder is left to Windows, for the next restart.
+        StrLen $1 "$TEMP\"
+        StrCpy $0 "$EXEDIR" $1
+        ${If} $0 == "$TEMP\"
+            RMDir /REBOOTOK "$EXEDIR"
+        ${EndIf}
     ${EndIf}
 SectionEnd
