@@ -82,7 +82,7 @@ Var Left
 ; on, not whoever uses it.
 !define MUI_PAGE_HEADER_TEXT "Лицензия программы"
 !define MUI_PAGE_HEADER_SUBTEXT "Программа ${QUOTED} — свободная: GNU GPL, версия 3 или более поздняя."
-!define MUI_LICENSEPAGE_TEXT_TOP "Программу можно использовать, изучать, изменять и распространять на этих условиях. Текст будет установлен вместе с ней (${LICENCE_NAME})."
+!define MUI_LICENSEPAGE_TEXT_TOP "Этот текст будет установлен вместе с программой (${LICENCE_NAME})."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$_CLICK"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
@@ -90,7 +90,7 @@ Var Left
 ; their source is.
 !define MUI_PAGE_HEADER_TEXT "Библиотеки в составе программы"
 !define MUI_PAGE_HEADER_SUBTEXT "Условия, на которых распространяются Qt, среда выполнения MinGW-w64 и шрифт."
-!define MUI_LICENSEPAGE_TEXT_TOP "Эти тексты будут установлены вместе с программой (${NOTICES_NAME})."
+!define MUI_LICENSEPAGE_TEXT_TOP "Эти тексты будут установлены вместе с программой."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$_CLICK"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${NOTICES}"

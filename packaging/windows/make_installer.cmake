@@ -93,13 +93,14 @@ function(page_text out)
         endif()
         file(READ ${STAGE}/${name} part)
         if(NOT text STREQUAL "")
-            string(APPEND text "\r\n")
+            string(APPEND text "\n")
         endif()
         string(APPEND text "${part}")
     endforeach()
-    string(REGEX REPLACE "(^|\n)=========================================+\r" "\\1${page_rule}\r"
+    # (file(READ) gives the lines without their CR; the page takes LF alone.)
+    string(REGEX REPLACE "(^|\n)=========================================+" "\\1${page_rule}"
         text "${text}")
-    string(REGEX REPLACE "(^|\n)-----------------------------------------+\r" "\\1${page_thin_rule}\r"
+    string(REGEX REPLACE "(^|\n)-----------------------------------------+" "\\1${page_thin_rule}"
         text "${text}")
     file(WRITE ${out} "${bom}${text}")
 endfunction()
