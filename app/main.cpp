@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/toolkit_translations.h"
 #include "ui/window_icon.h"
+#include "version_option.h"
 
 #include <QApplication>
 
@@ -15,6 +16,9 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerVersionOption(argc, argv)) {
+        return *answered;
+    }
     // From the first moment to the last, while files of the program are in use.
     const RunningMark running;
     std::optional<QApplication> application;

@@ -1,6 +1,8 @@
 #include "ui/report_save.h"
 
+#include "line_length/version.h"
 #include "ui/report_writer.h"
+#include "ui/toolkit_settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace ui {
 namespace {
@@ -30,6 +34,30 @@ QString replaceQuestion(const QString& fileName) {
         .arg(fileName);
 }
 
+// The file dialog once, on the name given; empty when the user cancels. Qt's dialog
+// reads its shared state as it is made and writes it as it is destroyed: both go to
+// where nothing is kept.
+QString choosePath(QWidget* parent, const QString& folder, const QString& name) {
+    std::unique_ptr<QFileDialog> dialog;
+    {
+        // On Windows this also opens (makes) the key that would hold the state.
+        const UnsavedToolkitSettings unsaved;
+        dialog = std::make_unique<QFileDialog>(parent, saveDialogTitle(), folder,
+                                               QStringLiteral("Документ PDF (*.pdf)"));
+    }
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(name);
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    QString path = chosen ? dialog->selectedFiles().constFirst() : QString();
+    {
+        const UnsavedToolkitSettings unsaved;
+        dialog.reset();
+    }
+    return path;
+}
+
 // Asks where the report goes; empty when the user cancels. The name always ends in
 // ".pdf": the dialog adds it only to a name without any dot, so «линия 3.5км» and
 // «отчёт.txt» get it here, and a file that name then meets is replaced only when the
@@ -39,17 +67,8 @@ QString askForFile(QWidget* parent, const QString& baseName) {
     QString name =
         QStringLiteral("%1 %2.pdf").arg(baseName, QDate::currentDate().toString(Qt::ISODate));
     for (;;) {
-        QFileDialog dialog(parent, saveDialogTitle(), folder,
-                           QStringLiteral("Документ PDF (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return QString();
-        }
-        QString path = dialog.selectedFiles().constFirst();
-        if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        QString path = choosePath(parent, folder, name);
+        if (path.isEmpty() || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
             return path;
         }
         path += QStringLiteral(".pdf");

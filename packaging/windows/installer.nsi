@@ -4,7 +4,8 @@
 ; version's own uninstaller) before putting its own in place, and will not replace a
 ; newer version unasked. The uninstaller removes exactly what its installer put in
 ; place, and the Apps & features entry only once that is gone.
-;   makensis -DVERSION -DSETUP -DICON -DNOTICES -DNOTICES_NAME -DPUT -DREMOVE -DKILOBYTES
+;   makensis -DVERSION -DSETUP -DICON -DLICENCE -DLICENCE_NAME -DNOTICES -DNOTICES_NAME -DPUT
+;       -DREMOVE -DKILOBYTES
 ; Options: /S silent, /DESKTOP a desktop shortcut too, /D=FOLDER (last) another folder.
 ; Exit codes for /S, besides NSIS's own (1 cancelled, 2 aborted):
 ;   3 the program is running   4 a newer version is installed   5 Windows older than 10
@@ -69,12 +70,27 @@ Var Left
 !define MUI_UNABORTWARNING
 !define MUI_UNABORTWARNING_TEXT "Прервать удаление программы ${QUOTED}?"
 
+; The titles break where a reader would, and never inside the name: NSIS's own ones,
+; «…мастер установки программы «Длина линии ЛУМ-7»», take three lines of the title's
+; two and lose the last. Three lines are kept for them: a larger system font may
+; still wrap the name.
+!define MUI_WELCOMEPAGE_TITLE "Установка программы$\r$\n${QUOTED}"
+!define MUI_WELCOMEPAGE_TITLE_3LINES
 !define MUI_WELCOMEPAGE_TEXT "Мастер установит на компьютер программу ${QUOTED} версии ${VERSION}.$\r$\n$\r$\nЕсли программа запущена, закройте её перед установкой.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
-; Not an agreement to accept: what the program and the libraries in it are under.
-!define MUI_PAGE_HEADER_TEXT "Лицензии"
-!define MUI_PAGE_HEADER_SUBTEXT "Условия, на которых распространяются программа и входящие в неё библиотеки."
-!define MUI_LICENSEPAGE_TEXT_TOP "Этот текст будет установлен вместе с программой (${NOTICES_NAME})."
+; The program's licence, shown, not asked for: the GPL binds whoever passes the program
+; on, not whoever uses it.
+!define MUI_PAGE_HEADER_TEXT "Лицензия программы"
+!define MUI_PAGE_HEADER_SUBTEXT "Программа ${QUOTED} — свободная: GNU GPL, версия 3 или более поздняя."
+!define MUI_LICENSEPAGE_TEXT_TOP "Этот текст будет установлен вместе с программой (${LICENCE_NAME})."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$_CLICK"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
+; Nor is this an agreement: what the libraries inside the program are under, and where
+; their source is.
+!define MUI_PAGE_HEADER_TEXT "Библиотеки в составе программы"
+!define MUI_PAGE_HEADER_SUBTEXT "Условия, на которых распространяются Qt, среда выполнения MinGW-w64 и шрифт."
+!define MUI_LICENSEPAGE_TEXT_TOP "Эти тексты будут установлены вместе с программой."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$_CLICK"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${NOTICES}"
@@ -83,6 +99,8 @@ Var Left
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Программа ${QUOTED} будет установлена в указанную папку. Чтобы выбрать другую папку, нажмите кнопку $\"Обзор$\". $_CLICK"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Программа ${QUOTED}$\r$\nустановлена"
+!define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_TEXT "Программа ${QUOTED} установлена на компьютер.$\r$\n$\r$\nНажмите кнопку $\"Готово$\", чтобы закрыть мастер."
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "&Запустить программу ${QUOTED}"
@@ -227,6 +245,9 @@ Function un.onInit
             System::Call 'kernel32::CloseHandle(p r0)'
         ${EndIf}
         !insertmacro REMOVE_UNINSTALLER
+        ; This copy in Temp, which cannot delete itself while it runs: Windows deletes
+        ; it at the next restart.
+        Delete /REBOOTOK "$EXEPATH"
         Quit
     ${EndIf}
     Call un.waitUntilClosed
@@ -264,5 +285,12 @@ Section "Uninstall"
         Exec '"$0" /S /AFTER=$1 _?=$INSTDIR'
     ${Else}
         !insertmacro REMOVE_UNINSTALLER
+        ; The folder in Temp NSIS ran this copy from: it deletes the copy as it ends,
+        ; and the folder is left to Windows, for the next restart.
+        StrLen $1 "$TEMP\"
+        StrCpy $0 "$EXEDIR" $1
+        ${If} $0 == "$TEMP\"
+            RMDir /REBOOTOK "$EXEDIR"
+        ${EndIf}
     ${EndIf}
 SectionEnd

@@ -1,4 +1,4 @@
-# Stages the installed tree, signs the program when a certificate is given, lists the tree
+# Stages the installed tree, signs its programs and libraries when a certificate is given, lists the tree
 # for the installer and the uninstaller (which then removes exactly what was put in
 # place), and runs makensis. EXTRA (optional) is one more file put beside the program,
 # as an older build that shipped more would have it.
@@ -23,8 +23,14 @@ if(NOT "$ENV{LINE_LENGTH_SIGN_PKCS12}$ENV{LINE_LENGTH_SIGN_PASSWORD_FILE}" STREQ
             message(FATAL_ERROR "signing needs both ${sign_vars}; ${var} names no file")
         endif()
     endforeach()
-    execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${STAGE}/line-length.exe -P ${SIGN}
-        COMMAND_ERROR_IS_FATAL ANY)
+    # Every program and library the installer puts in place, Qt's and the run-time's
+    # too: Windows checks each as it loads it (SmartScreen, application control).
+    file(GLOB_RECURSE portable LIST_DIRECTORIES false ${STAGE}/*.exe ${STAGE}/*.dll)
+    list(SORT portable)
+    foreach(file IN LISTS portable)
+        execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${file} -P ${SIGN}
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
     # makensis signs the uninstaller before it packs it, and the installer once written.
     set(sign_command "'\"${CMAKE_COMMAND}\" -DFILE=\"%1\" -P \"${SIGN}\"' = 0")
     set(finalize "-X!uninstfinalize ${sign_command}" "-X!finalize ${sign_command}")
@@ -75,18 +81,41 @@ file(MAKE_DIRECTORY ${lists})
 file(WRITE ${lists}/put.nsh "${put}")
 file(WRITE ${lists}/remove.nsh "${remove}")
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
-# The notices the installer shows on a page of their own, as installed. NSIS reads a text
-# without a byte order mark in the build machine's code page, so the page gets a copy
-# marked as UTF-8.
-set(notices_name THIRD-PARTY-NOTICES.txt)
-if(NOT EXISTS ${STAGE}/${notices_name})
-    message(FATAL_ERROR "the installed tree has no ${notices_name} to show")
-endif()
-file(READ ${STAGE}/${notices_name} notices)
+# The texts the installer shows, as installed: the program's licence on a page of its
+# own, then the notices of the libraries and the font on another. NSIS reads a text without
+# a byte order mark in the build machine's code page, so the pages get copies marked as
+# UTF-8. The page is narrower than the files' 78-character rules, which it would wrap
+# into a rule and a stub: the copies shown have shorter ones.
 string(ASCII 239 187 191 bom)
-file(WRITE ${lists}/notices.txt "${bom}${notices}")
+function(page_text out)
+    set(text "")
+    foreach(name IN LISTS ARGN)
+        if(NOT EXISTS ${STAGE}/${name})
+            message(FATAL_ERROR "the installed tree has no ${name} to show")
+        endif()
+        file(READ ${STAGE}/${name} part)
+        if(NOT text STREQUAL "")
+            string(APPEND text "\n")
+        endif()
+        string(APPEND text "${part}")
+    endforeach()
+    # (file(READ) gives the lines without their CR; the page takes LF alone.)
+    string(REGEX REPLACE "(^|\n)=========================================+" "\\1${page_rule}"
+        text "${text}")
+    string(REGEX REPLACE "(^|\n)-----------------------------------------+" "\\1${page_thin_rule}"
+        text "${text}")
+    file(WRITE ${out} "${bom}${text}")
+endfunction()
+string(REPEAT "=" 40 page_rule)
+string(REPEAT "-" 40 page_thin_rule)
+set(licence_name LICENSE.txt)
+set(notices_names NOTICE.txt THIRD-PARTY-NOTICES.txt LiberationSans-OFL.txt)
+page_text(${lists}/licence.txt ${licence_name})
+page_text(${lists}/notices.txt ${notices_names})
+string(REPLACE ";" ", " notices_names "${notices_names}")
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DSETUP=${SETUP}
     -DICON=${ICON} -DPUT=${lists}/put.nsh -DREMOVE=${lists}/remove.nsh -DKILOBYTES=${kilobytes}
-    -DNOTICES=${lists}/notices.txt -DNOTICES_NAME=${notices_name}
+    -DLICENCE=${lists}/licence.txt -DLICENCE_NAME=${licence_name}
+    "-DNOTICES=${lists}/notices.txt" "-DNOTICES_NAME=${notices_names}"
     -DSTAGED=${STAGE} ${finalize} ${NSI} COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "installer: ${SETUP}, installs ${kilobytes} KiB")

@@ -35,6 +35,29 @@ for file in usr/bin/line-length usr/share/applications/$app_id.desktop \
 done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry"
+
+# The licence where Debian keeps it, in its machine-readable form (read strictly by
+# python3-debian's parser), naming the GPL-3+ for every file the package installs;
+# the metadata say the same.
+copyright="$root/usr/share/doc/line-length/copyright"
+[ -f "$copyright" ] || fail "the package lacks /usr/share/doc/line-length/copyright"
+(cd "$root" && find . -type f ! -path ./usr/share/doc/line-length/copyright -printf '%P\n') |
+    "$python" -c '
+import sys
+import debian.copyright as dep5
+with open(sys.argv[1], encoding="utf-8") as text:
+    document = dep5.Copyright(text, strict=True)
+texts = {p.license.synopsis: p.license.text for p in document.all_license_paragraphs()}
+for path in sys.stdin.read().split():
+    found = document.find_files_paragraph(path)
+    licence = found.license.synopsis if found else None
+    if licence != "GPL-3+":
+        sys.exit(f"FAIL: /{path} is under «{licence}» in the copyright file, not GPL-3+")
+    if "either version 3 of the License, or" not in (found.license.text or texts.get(licence, "")):
+        sys.exit(f"FAIL: the copyright file gives no text of {licence}")
+print("copyright: machine-readable, GPL-3+ for every file")' "$copyright" || fail "the copyright file"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo do not say GPL-3.0-or-later"
 appstream="$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1)" ||
     { echo "$appstream"; fail "metainfo"; }
 if grep -qE '^[EW]:' <<<"$appstream"; then echo "$appstream"; fail "metainfo has warnings"; fi

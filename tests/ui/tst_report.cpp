@@ -4,6 +4,7 @@
 
 #include "calc/chain_check.h"
 #include "context_menu.h"
+#include "line_length/version.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
 #include "ui_test_main.h"
@@ -13,8 +14,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QUrl>
 
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
@@ -113,6 +117,27 @@ private:
     bool lowered_ = false;
 };
 
+// Every file under a folder with its size, time and contents, to see any change.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        QFile content(file.filePath());
+        const QByteArray bytes =
+            content.open(QIODevice::ReadOnly) ? content.readAll() : QByteArray();
+        files << QStringLiteral("%1 %2 %3 %4")
+                     .arg(file.filePath())
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    files.sort();
+    return files;
+}
+
 bool folderTakesFiles(const QString& folder) {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
     return probe.open();
@@ -138,6 +163,8 @@ private Q_SLOTS:
     void textIsTheOneBothBuildsWrite();
     void dialogOffersTheDocumentsFolderAndADatedName();
     void cancelledDialogWritesNothing();
+    void savingWritesNoSettings_data();
+    void savingWritesNoSettings();
     void ctrlSSavesTheTabInView();
     void resultLineActionSavesItsTab();
     void resultLineMenuSavesItsTab_data();
@@ -451,6 +478,49 @@ void ReportTest::cancelledDialogWritesNothing() {
     QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY(documents.entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+// The file dialog's state is Qt's, shared by every Qt program of the user: the
+// program neither writes it (the folder and history of this save) nor is steered by
+// what another program left there.
+void ReportTest::savingWritesNoSettings_data() {
+    QTest::addColumn<bool>("othersSettings");
+    QTest::newRow("no settings yet") << false;
+    QTest::newRow("another Qt program's") << true;
+}
+
+void ReportTest::savingWritesNoSettings() {
+    QFETCH(bool, othersSettings);
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY2(!config.isEmpty() && config.startsWith(QDir::homePath()),
+             "XDG_CONFIG_HOME is to be a folder of the test's home");
+    QDir(config).removeRecursively();
+    QVERIFY(QDir().mkpath(config));
+    const QString elsewhere = QDir(folder_.path()).filePath(QStringLiteral("elsewhere"));
+    if (othersSettings) {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QFile shared(QDir(config).filePath(QStringLiteral("QtProject.conf")));
+        QVERIFY(shared.open(QIODevice::WriteOnly));
+        const QByteArray text =
+            "[FileDialog]\nlastVisited=" + QUrl::fromLocalFile(elsewhere).toEncoded() +
+            "\nviewMode=Detail\n";
+        QVERIFY(shared.write(text) == text.size() && shared.flush());
+    }
+    const QStringList before = filesUnder(config);
+    open();
+    calculateLumped(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"));
+    const QString path =
+        target(QStringLiteral("без настроек, %1.pdf").arg(QTest::currentDataTag()));
+    fixture_.boxes().expectFileDialog(path);
+    ctrlS(controls().Button1);
+    const std::optional<ModalBoxWatcher::FileDialog> dialog = fixture_.boxes().takeFileDialog();
+    QVERIFY(dialog.has_value());
+    QCOMPARE(
+        dialog->folder,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
+    QVERIFY(QFile::exists(path));
+    // The dialog writes its state as it is destroyed, by then.
+    QCOMPARE(filesUnder(config), before);
 }
 
 void ReportTest::ctrlSSavesTheTabInView() {

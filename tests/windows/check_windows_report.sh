@@ -3,7 +3,8 @@
 # reports under Wine as a user saves them, then pdffonts must find every font embedded
 # and pdftotext must read, word for word, the text the Linux build writes
 # (tests/reports, which the Linux window test holds its own reports against), the
-# moment and the version aside.
+# moment and the version aside. Saving them writes nothing to the registry: Qt's
+# dialog's shared state stays as it was.
 #   check_windows_report.sh TEST_EXE REFERENCE_DIR EMULATOR...
 set -euo pipefail
 exe="$1"
@@ -18,6 +19,16 @@ done
 out="$(mktemp -d "$WINEPREFIX/drive_c/report-XXXXXX")"
 trap 'rm -rf "$out"' EXIT
 LINE_LENGTH_REPORT_DIR="C:\\$(basename "$out")" "$@" "$exe" || fail "the Windows test exited with $?"
+# Qt's file dialog state, which every Qt program of the user shares: the save wrote
+# none of it, nor left the key it was kept away in.
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine="$(command -v wine64)"
+for key in 'HKCU\Software\QtProject' 'HKCU\Software\line-length unsaved settings'; do
+    if WINEDEBUG=-all "$wine" reg query "$key" >/dev/null 2>&1; then
+        fail "saving the reports wrote $key: $(WINEDEBUG=-all "$wine" reg query "$key" /s 2>&1 | iconv -f CP866 -t UTF-8 | head -n 20)"
+    fi
+done
+echo "settings: nothing written under HKCU\Software\QtProject"
 
 for name in lumped chain; do
     pdf="$out/$name.pdf"

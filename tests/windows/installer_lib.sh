@@ -46,14 +46,20 @@ cleanup() {
 trap cleanup EXIT
 
 # new_prefix [WINDOWS_VERSION]: a prefix in a scratch folder, for the user $USER (Wine
-# names the profile after it), Windows 10 unless told otherwise. Sets profile (its
-# Linux path), windows_profile, menu_entry, desktop_entry.
+# names the profile after it), Windows 10 unless told otherwise, with a home of its own.
+# Sets profile (its Linux path), windows_profile, menu_entry, desktop_entry.
 new_prefix() {
     scratch="$(mktemp -d)"
     export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
     export USER="${USER:-$(id -un)}"
+    # Wine links the profile's Desktop and Documents to the home's, and its menu builder
+    # writes the shortcuts the installer makes into the home as Linux menu entries and
+    # icons: the machine's user would find them, pointing at a prefix long deleted.
+    export HOME="$scratch/home" WINEDLLOVERRIDES="winemenubuilder.exe=d"
+    mkdir "$HOME"
     # No offer to fetch Wine's .NET and HTML engines, which the program does not use.
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+    WINEDLLOVERRIDES="mscoree,mshtml=;$WINEDLLOVERRIDES" "$wine" wineboot -i >/dev/null 2>&1 ||
+        fail "wineboot"
     "$wineserver" -w
     # Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
     "$wine" winecfg -v "${1:-win10}" || fail "winecfg -v ${1:-win10}"
@@ -68,13 +74,25 @@ new_prefix() {
 }
 
 # What any change by an installer or uninstaller would show: every file and folder on
-# drive C: but Wine's own and the temporary files, with the contents of each file, and
-# the Apps & features entry.
+# drive C: but Wine's own, with the contents of each file, and the Apps & features entry.
+# What is left in a Temp folder counts unless it is registered to be deleted at the next
+# restart (PendingFileRenameOperations), as Windows leaves an uninstaller's copy of itself.
 state() {
+    local pending="$scratch/pending.txt" session='HKLM\System\CurrentControlSet\Control\Session Manager'
+    rm -f "$scratch/session.reg"
+    "$wine" reg export "$session" 'Z:'"${scratch//\//\\}"'\session.reg' /y >/dev/null 2>&1 ||
+        fail "reg export $session"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/pending_deletions.py" "$scratch/session.reg" >"$pending" ||
+        fail "could not read PendingFileRenameOperations"
     (cd "$WINEPREFIX/drive_c" &&
         find . -path ./windows -prune -o -path './Program Files*' -prune -o -path ./ProgramData -prune \
-            -o ! -path '*/Temp/*' ! -path '*/Temp' -print | LC_ALL=C sort |
+            -o -print | LC_ALL=C sort |
         while IFS= read -r path; do
+            if [[ "$path" == */Temp/* ]]; then
+                windows="c:${path#.}"
+                windows="${windows//\//\\}"
+                ! grep -qixF "$windows" "$pending" || continue
+            fi
             if [ -f "$path" ]; then echo "$path $(sha256sum <"$path" | cut -c1-16)"; else echo "$path"; fi
         done)
     rm -f "$scratch/key.reg"

@@ -16,6 +16,8 @@ WINEPATH="$(windows_path "$qt_bin");$(windows_path "$runtime");$(windows_path /u
 export WINEPATH
 # Wine takes the Windows user locale from the Linux one.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEDEBUG="${WINEDEBUG:--all}"
+# Nothing of Wine's in the Linux menus or the home.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Without a console Qt sends its test log and warnings to the debugger; CTest reads stdout.
 export QT_FORCE_STDERR_LOGGING=1
 # Wine keeps the Linux Qt's QT_* settings from Windows programs; WINEQT_* pass them on.

@@ -2,10 +2,11 @@
 """What Windows reads from line-length.exe before and around its start: the manifest
 (Windows 10 and 11, per-monitor DPI awareness version 2 as Qt sets it, the user's own
 code page, no elevation) and the version information Explorer shows, read from the
-program's resource table as Windows reads it.
-  test_exe_resources.py LINE_LENGTH_EXE"""
+program's resource table as Windows reads it, with the build's version in each place.
+  test_exe_resources.py LINE_LENGTH_EXE VERSION"""
 
 import pathlib
+import struct
 import sys
 import xml.etree.ElementTree as ET
 
@@ -49,6 +50,9 @@ check(levels == ["asInvoker"], f"requestedExecutionLevel {levels}, not asInvoker
 identity = elements.get("assemblyIdentity", [None])[0]
 check(identity is not None and identity.get("processorArchitecture") == "amd64",
       "the assembly identity is not for amd64")
+version = sys.argv[2]
+check(identity is not None and identity.get("version") == version + ".0",
+      f"the assembly identity's version is not {version}.0")
 
 versions = [blob for (kind, _, _), blob in found.items() if kind == pe_resources.RT_VERSION]
 check(len(versions) == 1, f"{len(versions)} version resources")
@@ -57,6 +61,17 @@ check(strings.get("LegalCopyright", "").startswith("© "),
       f"LegalCopyright «{strings.get('LegalCopyright')}» has no ©")
 check(strings.get("ProductName") == "Длина линии ЛУМ-7",
       f"ProductName «{strings.get('ProductName')}»")
+for key in ("FileVersion", "ProductVersion"):
+    check(strings.get(key) == version, f"{key} «{strings.get(key)}», not {version}")
+# The numbers Explorer compares and shows in the Details tab (VS_FIXEDFILEINFO).
+fixed = versions[0].find(struct.pack("<I", 0xFEEF04BD)) if versions else -1
+check(fixed >= 0, "the version resource has no fixed file information")
+if fixed >= 0:
+    file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<4I", versions[0], fixed + 8)
+    expected = tuple(int(part) for part in version.split(".")) + (0,)
+    for what, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
+        numbers = (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+        check(numbers == expected, f"the fixed {what} version is {numbers}, not {expected}")
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)

@@ -22,6 +22,10 @@ folder="$default_folder"
 [ -f "$folder/line-length.exe" ] || fail "no line-length.exe in $folder"
 [ -f "$menu_entry" ] || fail "no Start-menu entry «$PRODUCT»"
 has_entry || fail "no uninstaller registered under $KEY"
+# Apps & features shows the version the installer's name gives.
+build_version="$(basename "$setup" | sed -n 's/^line-length-\(.*\)-setup\.exe$/\1/p')"
+[ "$(entry_value DisplayVersion)" = "$build_version" ] ||
+    fail "Apps & features shows version «$(entry_value DisplayVersion)», not «$build_version»"
 [[ "$(entry_value QuietUninstallString)" == *'uninstall.exe" /S'* ]] ||
     fail "no silent uninstall command: «$(entry_value QuietUninstallString)»"
 echo "installed: $(du -sk "$folder" | cut -f1) KiB in $(find "$folder" -type f | wc -l) files"
@@ -52,6 +56,10 @@ wait_for_probe Label7.text "$answer" 10
 echo "answer: $answer"
 stop_program "$close_window"
 
+# Qt's shared settings, as another Qt program of the user leaves them: not the
+# uninstaller's to remove.
+shared='HKCU\Software\QtProject\OrganizationDefaults\FileDialog'
+"$wine" reg add "$shared" /v viewMode /d Detail /f >/dev/null 2>&1 || fail "reg add $shared"
 run_setup 0 "$folder/uninstall.exe" /S
 # The uninstaller runs on from a copy in Temp; wait for it to finish.
 "$wineserver" -w
@@ -59,4 +67,5 @@ run_setup 0 "$folder/uninstall.exe" /S
 [ ! -e "$menu_entry" ] || fail "the uninstall left the Start-menu entry"
 ! has_entry || fail "the uninstall left $KEY"
 expect_unchanged "$scratch/clean" "the prefix after the install and the uninstall"
+"$wine" reg query "$shared" /v viewMode >/dev/null 2>&1 || fail "the uninstall removed $shared"
 echo "1 passed, 0 failed"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What Windows reads from the installer before it runs: its manifest (sharp on a
 # scaled display, for Windows 10 and 11, no administrator rights) and the version
-# information Explorer shows (the product, its version, ©).
-#   test_installer_metadata.sh SETUP_EXE
+# information Explorer shows (the product, the build's version, ©).
+#   test_installer_metadata.sh SETUP_EXE VERSION
 set -euo pipefail
 setup="$1"
+build_version="$2"
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -20,7 +21,7 @@ grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
 version="$(wrestool -x --raw -t 16 "$setup" | iconv -f UTF-16LE -t UTF-8 | tr -s '\0' '\n')" ||
     fail "no version information in $(basename "$setup")"
 for expected in "Установка программы «Длина линии ЛУМ-7»" "Длина линии ЛУМ-7" \
-    "© The line-length developers"; do
+    "© The line-length developers" "$build_version"; do
     grep -qxF "$expected" <<<"$version" || fail "the version information lacks «$expected»"
 done
 echo "manifest: DPI aware, Windows 10 and 11, as the user; version information: $(grep -c . <<<"$version") strings"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Upgrades and downgrades, silent, as a deployment tool runs them. An older build (made
-# here from the same installed tree, version 0.9.0, with a file the current one no
-# longer ships) is installed, then the current one over it: the older version's files
+# here from the same installed tree, with the version of the commit before, 1.0.N-1, and
+# a file the current one no longer ships) is installed, then the current one over it: the older version's files
 # must be gone, the extra one too, and the uninstall must then leave nothing. Over the
 # current version the older installer must refuse and change nothing. On Windows older
 # than 10 the installer must refuse and install nothing.
@@ -14,27 +14,32 @@ run_command="$2"
 shift 2
 new_prefix
 
-older="$scratch/line-length-0.9.0-setup.exe"
+current_version="$(basename "$setup" | sed -n 's/^line-length-\(.*\)-setup\.exe$/\1/p')"
+patch="${current_version##*.}"
+# The very first build of a version line has no build before it in that line.
+if [ "$patch" -gt 0 ]; then old_version="${current_version%.*}.$((patch - 1))"; else old_version=0.9.0; fi
+older="$scratch/line-length-$old_version-setup.exe"
 extra="$scratch/Прежний файл.txt"
-echo "shipped by 0.9.0 only" >"$extra"
+echo "shipped by $old_version only" >"$extra"
 # The command ends with "-P SCRIPT"; what it is given goes before.
 script=("${@: -2}")
-"${@:1:$#-2}" -DVERSION=0.9.0 -DSTAGE="$scratch/stage" -DSETUP="$older" -DEXTRA="$extra" \
+"${@:1:$#-2}" -DVERSION="$old_version" -DSTAGE="$scratch/stage" -DSETUP="$older" -DEXTRA="$extra" \
     "${script[@]}" >/dev/null || fail "could not make the older installer"
 state >"$scratch/clean"
 
 run_setup 0 "$older" /S
 "$wineserver" -w
 [ -f "$default_folder/Прежний файл.txt" ] || fail "the older build did not install its extra file"
-[ "$(entry_value DisplayVersion)" = 0.9.0 ] || fail "the older build registered «$(entry_value DisplayVersion)»"
+[ "$(entry_value DisplayVersion)" = "$old_version" ] ||
+    fail "the older build registered «$(entry_value DisplayVersion)», not $old_version"
 
 run_setup 0 "$setup" /S
 "$wineserver" -w
 [ ! -e "$default_folder/Прежний файл.txt" ] || fail "the upgrade left the older version's extra file"
 [ -f "$default_folder/line-length.exe" ] || fail "the upgrade left no line-length.exe"
 current="$(entry_value DisplayVersion)"
-[ "$current" != 0.9.0 ] || fail "the upgrade left the entry at 0.9.0"
-echo "upgrade: 0.9.0 to $current, the extra file removed"
+[ "$current" = "$current_version" ] || fail "the upgrade left the entry at «$current», not $current_version"
+echo "upgrade: $old_version to $current, the extra file removed"
 
 state >"$scratch/current"
 run_setup "$EXIT_NEWER_INSTALLED" "$older" /S

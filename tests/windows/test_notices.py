@@ -101,8 +101,14 @@ with tempfile.TemporaryDirectory() as folder:
     installed = pathlib.Path(folder)
     texts = {p.name: p.read_bytes() for p in installed.glob("*.txt")}
     for name in ["NOTICE.txt", "THIRD-PARTY-NOTICES.txt", "LiberationSans-OFL.txt",
-                 "LGPL-3.0-only.txt", "GPL-3.0-only.txt"]:
+                 "LGPL-3.0-only.txt", "GPL-3.0-only.txt", "LICENSE.txt"]:
         check(name in texts, f"{name} is not installed beside the program")
+    # The program's own licence, the GPL version 3 in full (GPL-3.0-or-later).
+    licence = (pathlib.Path(__file__).parents[2] / "LICENSE").read_bytes()
+    check(texts.get("LICENSE.txt") == licence.replace(b"\n", b"\r\n"),
+          "LICENSE.txt is not the project's LICENSE with Windows line ends")
+    check(b"GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007" in licence,
+          "LICENSE is not the GNU GPL version 3")
     for name, data in texts.items():
         bare = len(re.findall(rb"(?<!\r)\n", data))
         check(bare == 0 and data.endswith(b"\r\n"), f"{name}: {bare} lines without CRLF end")

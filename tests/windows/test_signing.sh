@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Release signing with a throwaway self-signed certificate: the program, the uninstaller
-# the installer puts in place and the installer itself each carry a valid Authenticode
-# signature by that certificate; a certificate without its password file stops the
+# Release signing with a throwaway self-signed certificate: every program and library the
+# installer puts in place (the program, Qt's and the run-time's DLLs, the plugins, the
+# uninstaller) and the installer itself each carry a valid Authenticode signature by that
+# certificate; a certificate without its password file stops the
 # build instead of giving an unsigned installer.
 #   test_signing.sh CMAKE MAKE_INSTALLER_SCRIPT -DNAME=VALUE... (make_installer's own)
 set -euo pipefail
@@ -16,6 +17,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in openssl osslsigncode; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
 scratch="$(mktemp -d)"
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
+# A home of its own, and no Linux menu entries for what the installer makes.
+export HOME="$scratch/home" WINEDLLOVERRIDES="winemenubuilder.exe=d"
+mkdir "$HOME"
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64)"
 wineserver=/usr/lib/wine/wineserver64
@@ -51,10 +55,9 @@ verify() { # FILE WHAT
     echo "signed: the $2 ($(basename "$1"))"
 }
 verify setup.exe installer
-verify stage/line-length.exe program
 
 # The uninstaller exists only as the installer writes it.
-WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+WINEDLLOVERRIDES="mscoree,mshtml=;$WINEDLLOVERRIDES" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
 "$wineserver" -w
 # Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
 "$wine" winecfg -v win10 || fail "winecfg -v win10"
@@ -63,4 +66,13 @@ WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 || fail "
 "$wineserver" -w
 installed="$WINEPREFIX/drive_c/signed"
 verify "$installed/uninstall.exe" uninstaller
+# Each PE file as installed, found by its header, not by its name.
+count=0
+while IFS= read -r -d '' file; do
+    [ "$(head -c 2 "$file")" = MZ ] || continue
+    verify "$file" "installed ${file#"$installed"/}"
+    count=$((count + 1))
+done < <(find "$installed" -type f -print0 | LC_ALL=C sort -z)
+[ "$count" -ge 10 ] || fail "only $count programs and libraries installed"
 cmp -s "$installed/line-length.exe" stage/line-length.exe || fail "the installed program is not the signed one"
+echo "signed: all $count programs and libraries installed, and the installer"

@@ -13,6 +13,7 @@ wizard page being replaced): any X error on one window only means that window is
   x_windows.py focus ID SECONDS                   give ID the keyboard focus, and exit
                                                   0 once the X server reports it there
   x_windows.py size ID                            print "WIDTH HEIGHT"
+  x_windows.py shot ID FILE                       write what it shows as a PPM picture
 Exit 1 when the deadline passes, saying what was waited for."""
 
 import os
@@ -110,6 +111,22 @@ def main(argv):
         if not wait_for(focused, seconds):
             print("window %s did not take the focus in %g s" % (hex(wid), seconds), file=sys.stderr)
             return 1
+        return 0
+    if command == "shot":
+        try:
+            window = d.create_resource_object("window", wid)
+            geometry = window.get_geometry()
+            image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+        except error.XError:
+            print("window %s is not there" % hex(wid), file=sys.stderr)
+            return 1
+        # 32 bits a pixel, blue, green, red and one unused, on a 24-bit display.
+        pixels = image.data
+        rgb = bytearray()
+        for i in range(0, geometry.width * geometry.height * 4, 4):
+            rgb += bytes((pixels[i + 2], pixels[i + 1], pixels[i]))
+        with open(argv[3], "wb") as out:
+            out.write(b"P6\n%d %d\n255\n" % (geometry.width, geometry.height) + bytes(rgb))
         return 0
     if command == "size":
         try:

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+
+// `line-length --version`: the program's name and version on standard output, before
+// anything of the window system is touched, so that it answers without a display (a
+// deployment script, a packager, a bug report). The exit code when the option is
+// given: 0, or 1 when the line could not be written; nothing when it is not given.
+std::optional<int> answerVersionOption(int argc, char** argv);
