@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The newcomer's path: a fresh minimal Debian 12 root (mmdebstrap --variant=apt, from
 # this machine's own apt sources), this checkout cloned into it, and there, as root,
 # exactly the README's commands: `./dev run` must build the program and open its window

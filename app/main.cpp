@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
 #include "running_mark.h"

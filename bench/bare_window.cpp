@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The yardstick: a bare Qt window with one label, of the program's window size.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // How long the answers take: the window answers on the click, so even the heaviest
 // chain (1,401 passes of 100 rows) must fit well inside one frame.
 

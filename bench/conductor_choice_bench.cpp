@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // «Подбор сечения» computes every row before it shows: one answer per conductor of the
 // class and one for the user's own cable, each read back from its text. For the
 // heaviest chain each answer is the full current search, so the dialog must still

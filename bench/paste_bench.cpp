@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // How long a paste into the segment table keeps the window, whatever the clipboard
 // holds: from the action to the box with its details shown and closed again, in the
 // real window on the offscreen platform, for the sizes that once froze it. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Start-up of the program against a bare Qt window, as a user starts it: on an X
 // server of its own, from exec until the server maps the program's top-level window,
 // and until the program first draws into it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // What the toolkit alone charges for the program's frame: a main window of the same
 // size holding a tab control with the program's two tabs, both empty. Started against
 // the bare window, it shows the part of the program's start-up that no change to the

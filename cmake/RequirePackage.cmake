@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Stops the configuration when an optional part that was turned on lacks what it is
 # built with, and names the Debian packages that provide it: a newcomer reads what to
 # install instead of a search path.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The users of a library include "<folder>/..." and see nothing else of the source
 # tree: its include folder holds only a link, named as the library's source folder,
 # to that folder.

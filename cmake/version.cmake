@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The version of every build, MAJOR.MINOR.N: MAJOR.MINOR from the file VERSION, and N
 # the number of commits since VERSION last changed. Each commit on main so gets a
 # higher version than the one before it (the installer's downgrade guard tells two

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Any counts, lengths and resistance, and chains of 1 to 100 rows: the calculations
 // refuse what no cable has, always end, and give answers that hold together; a
 // length is never inf or NaN.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Whatever a user types or pastes, the conversion gives a finite number or its own
 // conversion error, in each of the locales our users have; a length it reads
 // formats back to text with two decimals.

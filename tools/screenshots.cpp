@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Renders both tabs of the window and the conductor choice to PNG files, for the
 // README and for a look at the window without a desktop:
 // line-length-screenshots OUTPUT_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The figures of a Windows build, as docs/windows.md quotes none: the installer's and
 # the Qt source archive's sizes, what the installer puts in place (files, the size Apps &
 # features shows), the notices, and the number of Windows tests.

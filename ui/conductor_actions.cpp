@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // «Подбор сечения» on both tabs: the dialog gets the tab's inputs as «Рассчитать» reads
 // them, and gives back a resistance for the tab's field.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #pragma once
 
 // Where a report's text may stand on the page: the A4 sheet less its margins, and the

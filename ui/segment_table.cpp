@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #include "calc/chain_check.h"
 #include "ui/condensed_font.h"
 #include "ui/error_reporting.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // What each tab's report says, taken when its answer is shown.
 
 #include "ui/main_window.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #pragma once
 
 // The wheel changes a list (or the page shown) only while that control has the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #pragma once
 
 // The window's icon, which the desktop shows in its task bar and window list: the

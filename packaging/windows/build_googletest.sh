@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # GoogleTest for the Windows build of the calculation tests, from the sources Debian
 # ships in its googletest package (its libgtest-dev is for Linux only).
 #   build_googletest.sh PREFIX TOOLCHAIN_FILE

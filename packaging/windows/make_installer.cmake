@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Stages the installed tree, signs its programs and libraries when a certificate is given, lists the tree
 # for the installer and the uninstaller (which then removes exactly what was put in
 # place), and runs makensis. EXTRA (optional) is one more file put beside the program,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The licence texts installed beside line-length.exe, written from the sources.
 
   notices.py third-party OUT QT_SOURCE_DIR SHIPPED_LIST GCC_COPYRIGHT MINGW_COPYRIGHT

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Signs one Windows program in place with osslsigncode (Authenticode, SHA-256), with the
 # certificate named by the environment; run by make_installer.cmake on the program and by
 # makensis on the uninstaller and the installer it writes.

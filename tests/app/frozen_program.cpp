@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A program whose event loop never comes round to the session's end: its one handler
 // waits for good, as a handler stuck in endless work would. It says "frozen" once it
 // is stuck.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # `line-length --version` where no window system answers: exactly the name and the
 # build's version on standard output, nothing on standard error, exit code 0.
 #   cmake -DPROGRAM="[EMULATOR;...;]PROGRAM" -DVERSION=MAJOR.MINOR.N -P test_version_option.cmake

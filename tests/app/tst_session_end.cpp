@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The session-end signals inside the process: the handler leaves errno as it found it,
 // never blocks however many signals come before the event loop reads them, ends the
 // event loop, and hands the signals back to their previous handlers when its context

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """Waits until a top-level window with the given title is shown on the X display,
 then asks it to close as a window manager would (WM_DELETE_WINDOW).
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The program as a user has it on an X desktop: started as its own process, found on
 the accessibility bus, driven with the mouse and keyboard (xdotool) and read back
 through what the bus and the screen show.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Runs a command in a desktop of its own, so that desktop tests run side by side:
 # a virtual X display that no other test shares, and a home, configuration, cache,
 # data and runtime folder of its own. The X server picks its display number itself

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Runs one of the desktop test scripts in a desktop of its own (private_desktop.sh: a
 # virtual display and per-user folders no other test shares) with a private D-Bus
 # session, whose accessibility bus is started on demand.

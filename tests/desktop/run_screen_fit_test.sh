@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Runs test_screen_fit.py on a virtual display of one of the sizes users have (the
 # small screens of laptops and projectors, or one with room for the designed window),
 # with a panel of the given height along the bottom (0: none); the lines the desktop's

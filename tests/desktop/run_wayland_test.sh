@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Runs test_wayland.py against weston, the reference Wayland compositor. Weston's
 # headless backend has no keyboard or pointer, so nothing could pick a count there;
 # its X11 backend on a virtual display gives it a seat. The program is given no X

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """A screen reader speaks the new answer on both tabs, as a blind user hears it, and
 the rows of the conductor choice.
 

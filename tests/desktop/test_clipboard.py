@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The clipboard between the real program and the rest of an X desktop: rows put on
 the clipboard by another program (as a spreadsheet does) pasted into the table, the
 table and both answers copied out and read back by another program, and the copied

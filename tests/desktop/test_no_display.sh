@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Started where no window system answers, the program says so in one line and ends
 # with its failure code, not with a crash.   test_no_display.sh PROGRAM
 set -uo pipefail

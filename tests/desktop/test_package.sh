@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Debian package as a user gets it: built from this build folder, unpacked into a
 # scratch root, its dependencies and desktop files checked, and the installed program
 # started on a virtual display until its window shows, then closed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """Both tabs of the real program, started as a user starts it in a desktop session
 of the given locale (LANG and LC_ALL in its environment), driven with the mouse and
 keyboard and read back from the accessibility bus and the screen.

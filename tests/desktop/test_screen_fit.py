@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The window on the screen it is given, under a real window manager (openbox).
 
 Run on a virtual display of the size to test and a private D-Bus session:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """What a screen reader reads of tab 1, over the desktop's accessibility bus.
 
     run_on_desktop.sh test_screen_reader.py PROGRAM

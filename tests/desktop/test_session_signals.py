@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The session ends the program with a signal: SIGTERM at logout, SIGINT from the
 terminal it was started in, SIGHUP when that terminal goes. Each time the program must
 end as when its window is closed, with exit code 0, not be killed by the signal; with

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """Tab 1 on a Wayland compositor, driven by the keyboard and read over the
 accessibility bus.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #include "number_text/extended_from_chars.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The user's text as a message quotes it: what shows nothing or reorders the sentence
 // is written out, and the whole is isolated from the sentence around it.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // What a screen reader is told: each input by the label beside it, the buttons by
 // their captions, the pictures by a name and a description, the result lines by their
 // text as it changes, and every new answer as a notification it speaks.

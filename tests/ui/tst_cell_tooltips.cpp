@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A cell of the segment table whose text is cut, by its column or by the scroll bar
 // that comes with the fourth row, shows its whole text as a tooltip when the pointer
 // rests on it; a cell that shows its text whole shows none.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Tab 2's check as a user runs it: build the chain, type the resistance, click
 // "Расcчитать", read the verdict and its colour.
 

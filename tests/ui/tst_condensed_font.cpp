@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Text set narrower only where it must be, and nothing else changed.
 
 #include "ui/condensed_font.h"

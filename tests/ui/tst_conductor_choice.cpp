@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // «Подбор сечения» as a user meets it: opened by F3, from the result line's menu or
 // the resistance field's, on both tabs; every row the answer the window would give
 // with that resistance typed in; a row taken over into the field by Enter or a double

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A user whose desktop session is English (en_US.UTF-8) meets the same Russian window:
 // the boxes' own buttons speak the program's language, not the session's.
 

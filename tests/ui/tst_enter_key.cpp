@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Return and the keypad's Enter press the push button that has the focus, on both
 // tabs, and no button when the focus is anywhere else.
 

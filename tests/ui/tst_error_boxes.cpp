@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The exception box as a user meets it: it stays on the screen whatever text was
 // pasted, and a fault of the program reads as such in Russian, its technical text
 // kept behind the details button, while the window goes on as before.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A report saved to a disk that is full, or that fills during the save, on the file
 // systems users save to: a tmpfs and ext4 (tests/ui/with_small_disks.sh mounts them
 // for the test). The save dialog is answered as in tst_report; a filler file leaves

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // On a screen of a higher density (run with QT_SCALE_FACTOR 2, and the fractional 1.25
 // and 1.5 of laptops, on screens too small for the window) the window keeps its logical
 // layout, draws its pictures at the screen's resolution, cuts no text, and brings a new

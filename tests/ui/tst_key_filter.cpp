@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The three numeric fields take digits, backspace and one decimal separator of the
 // user's locale from the keyboard, and nothing else, whether a key types it or an
 // input method commits it; editing keys keep working.

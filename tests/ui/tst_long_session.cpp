@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A long session at the window: thousands of random user actions with a fixed seed,
 // each checked against a small model of what the window must show. The window may
 // never lose a row, miscount, leave a box open or change an answer it should keep.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Tab 1 as a user works it: pick the counts, type the resistance, click "Рассчитать".
 
 #include "ui_test_main.h"

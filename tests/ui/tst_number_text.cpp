@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Numbers in the user's regional format: what the fields accept, and how lengths read.
 
 #include "number_text/number_text.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The calculation report as a user saves it: Ctrl+S or the result line's action, the
 // save dialog answered with a typed path, the PDF read back with poppler's tools, its
 // figures those of the window, in the user's regional format.

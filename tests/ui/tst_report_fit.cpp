@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Every text of a saved report stands whole inside its cell and its page, read back
 // from the PDF as a reader's program places it (pdftotext -bbox-layout): for the
 // longest texts the window takes into each column and the largest figures the check

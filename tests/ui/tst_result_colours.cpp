@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The colours of the answers as the user sees them, read back from the window's
 // pixels: the red of a broken limit survives a user's style sheet, and both answers
 // stay readable on a dark desktop.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The answer taken out of the window: both result lines selected with the mouse or
 // the keyboard and copied with Ctrl+C or their context menu, exactly as shown.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The answer line keeps the page's font whatever colour its answers come in: a red
 // answer and every answer after it are set in the same family, size and line height
 // as the first, on both tabs, with and without a user's style sheet.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // On a screen too small for the designed window (run on offscreen screens of 1024 x 768
 // and 1366 x 768) the window lies within the screen's available area and its fixed
 // layout scrolls, with one scroll bar where one direction is short; where a screen has

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The segment table and the clipboard: rows copied out as a spreadsheet takes them,
 // rows pasted in as LibreOffice Calc and Excel put them on the clipboard, all of them
 // or, with the line at fault named, none.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Building the chain on tab 2: rows added from the length field and the type list,
 // removed from the far end, the prompt naming the next segment.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // What the user sees when the program starts: both pages, their controls in their
 // places, the segment table's header and size, the tab order, nothing overlapping.
 

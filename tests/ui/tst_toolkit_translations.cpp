@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Qt's own texts in Russian, the window's language: the standard buttons of the boxes and the
 // fields' context menu, from the translations built in (Windows) or Qt's (Linux).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A keyboard user chooses tab 2's sensor type from the length field, which Tab passes
 // on to "Добавить" without stopping at the list: the arrows change the type, Alt+Down
 // and F4 open the list, and the focus stays in the field.

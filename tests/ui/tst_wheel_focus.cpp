@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The wheel turned over a list (or the page captions) changes it only while it has the
 // focus; otherwise the page scrolls under the pointer and the list stays as it was.
 // Run on a 1024 x 768 screen, where the window is cut and its page scrolls.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The icon the window shows is the one the package installs for the desktop's menus:
 // the program holds its pixels, the package holds the PNG, and they must not part.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The two wiring drawings as the user reads them, checked by their geometry on the
 // drawn one-bit image rather than against a stored copy.
 

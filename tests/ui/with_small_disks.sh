@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Runs a test with two small file systems of its own, the kinds a report is saved to
 # when a disk is full: a tmpfs and an ext4 file system on a loop device. Their paths
 # go to the test as LINE_LENGTH_SMALL_DISKS (colon-separated). Mounting needs root;

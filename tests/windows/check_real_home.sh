@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Windows tests leave the home of the machine's user as it was: nothing of Wine's
 # (menu entries and icons for the shortcuts an installer makes, the profile's links)
 # and nothing of a test points into the run's scratch folder, where every prefix and

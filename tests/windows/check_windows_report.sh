@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Windows build's reports read back on Linux: a Windows window test saves both tabs'
 # reports under Wine as a user saves them, then pdffonts must find every font embedded
 # and pdftotext must read, word for word, the text the Linux build writes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Holds a file open as another program might (a virus scanner reading it, say), not
 // letting it be deleted, until its standard input ends: hold_file.exe PATH. Prints
 // "held" once the file is open, for the test to go on.

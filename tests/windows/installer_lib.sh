@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Sourced by the installer tests and the start-up failure test: a virtual display, a
 # fresh Wine prefix that says it is Windows 10 with Russian regional settings, where the
 # installer puts things for the prefix's user, and the state a change would show.

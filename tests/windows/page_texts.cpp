@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The texts of the wizard page a window shows, measured as Windows lays them out: each
 // label's text, wrapped as a static control wraps it, in its own font, against the
 // control's size, and a check box's against its width; in a rich edit (the licence

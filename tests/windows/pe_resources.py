@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The resources of a Windows program (PE32+) as Windows reads them: enough of the format
 to find a resource by type and name, with no tool of the build in between."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The files and folders Windows is to delete at the next restart, as a `reg export` of
 HKLM\\System\\CurrentControlSet\\Control\\Session Manager gives them: the sources of
 PendingFileRenameOperations whose target is empty, one Windows path a line, lower case.

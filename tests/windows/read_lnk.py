@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """What a Windows shortcut (.lnk, the Shell Link format) starts, and where: prints
 "target=PATH" and "folder=PATH", the target as the link's own path fields give it and
 its working folder, as Explorer would use them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // Runs a command line as Windows runs a registered one (Apps & features its uninstall
 // command): the line as it is, unsplit and unquoted, and waits for it. Exits with its
 // exit code: run_command.exe "COMMAND LINE".

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # CTest's emulator for the Windows build: runs a cross-built program under 64-bit Wine
 # with Russian regional settings, the Qt and MinGW DLLs on its search path, in the
 # scratch Wine prefix of this test run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """What Windows reads from line-length.exe before and around its start: the manifest
 (Windows 10 and 11, per-monitor DPI awareness version 2 as Qt sets it, the user's own
 code page, no elevation) and the version information Explorer shows, read from the

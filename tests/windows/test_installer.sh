@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Windows installer as a user runs it, under Wine on a virtual display, in a fresh
 # prefix: a silent per-user install, the installed program started from its folder,
 # driven with the mouse and keyboard to answer 1 Ex at 10 Ом/км, closed, then a silent

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The installer's and the uninstaller's own boxes, driven with the keyboard as a user
 # answers them, on a virtual display: Cancel asks before leaving the wizard (No stays,
 # Yes leaves having changed nothing); a running program is met with the question to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The installer for a user with a Russian name («Иван Петров», whose profile folder is
 # named so), into its default folder under that profile and into a folder the user
 # names in Cyrillic (C:\Мои программы\Длина линии ЛУМ-7). Each time the Start-menu

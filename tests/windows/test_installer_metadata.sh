@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # What Windows reads from the installer before it runs: its manifest (sharp on a
 # scaled display, for Windows 10 and 11, no administrator rights) and the version
 # information Explorer shows (the product, the build's version, ©).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The wizard's pages as a user reads them at 96 and 144 DPI (100 % and 150 %): through
 # every page with Enter, each page's texts measured as Windows lays them out
 # (page_texts.exe): no label cut, the Welcome and Finish titles whole with the product's

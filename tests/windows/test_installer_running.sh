@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The installer and the uninstaller, silent, while the program runs: both must end
 # with their own non-zero exit code having changed nothing, rather than replace or
 # remove the files Windows will not let go of and leave half a program. An uninstall

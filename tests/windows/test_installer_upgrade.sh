@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Upgrades and downgrades, silent, as a deployment tool runs them. An older build (made
 # here from the same installed tree, with the version of the commit before, 1.0.N-1, and
 # a file the current one no longer ships) is installed, then the current one over it: the older version's files

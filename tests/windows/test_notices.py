@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The licence texts as the installer ships them, beside the program: every component
 compiled into the Qt libraries and the MinGW-w64 run-time with its licence, nothing of
 what was left out of the build, the font's licence with its copyright lines, all with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Qt libraries the installer ships are the ones their source archive rebuilds.
 #   test_qt_source_build.sh record  ARCHIVE QT_PREFIX STAGE
 #       The cached Qt was built by the archive's own recipe from exactly the archive's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Windows build's Qt is built from the qt6-base source of the machine's own Linux Qt
 # (qt6-base-dev), so that both follow Debian's updates together, and its cache entry is
 # named by that exact version, so that it serves no other.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Two clean builds of one commit, in folders of different names and depths: the same
 # line-length.exe, installer and Qt source archive, byte for byte, so that anyone can
 # check that a released installer was built from its sources.

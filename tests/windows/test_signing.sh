@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # Release signing with a throwaway self-signed certificate: every program and library the
 # installer puts in place (the program, Qt's and the run-time's DLLs, the plugins, the
 # uninstaller) and the installer itself each carry a valid Authenticode signature by that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 # The Windows program has no console: started where no platform plugin can start, it
 # must show its Russian start-up line in a message box of its own, after the toolkit's
 # English box, and exit with code 1 once the user has closed both. Under Wine on a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The other Windows tests mean something only in the user's Russian regional settings:
 // this proves Wine gave them to the process, in Windows' own terms, Qt's and the C
 // runtime's, and says why when it did not.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // The reports of both tabs saved by the Windows build as a user saves them, into the
 // folder LINE_LENGTH_REPORT_DIR names; check_windows_report.sh reads them back with
 // Linux's poppler tools and holds them against the Linux build's text.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 // A test-only Qt plugin, loaded into the installed program by Qt's generic-plugin
 // setting (QT_QPA_GENERIC_PLUGINS=linelengthprobe:FILE). Windows' UI Automation is
 // not there under Wine, so this reports what the user sees instead: ten times a

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The line-length developers
 """The top-level windows of a Windows program under Wine, as the installer tests see
 them on the X display, and the keyboard focus given to one of them.
 

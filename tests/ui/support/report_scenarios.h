@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #pragma once
 
 // The two calculations whose reports both builds save, so that the texts the Linux and
