@@ -87,6 +87,8 @@ QStringList entries(const QString& folder) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(FreeSpace)
+
 class FullDiskTest : public QObject {
     Q_OBJECT
 
@@ -256,8 +258,6 @@ void FullDiskTest::reportOnASmallDisk() {
         QCOMPARE(entries(folder), QStringList());
     }
 }
-
-Q_DECLARE_METATYPE(FreeSpace)
 
 UI_TEST_MAIN(FullDiskTest)
 #include "tst_full_disk.moc"
