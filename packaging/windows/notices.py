@@ -9,8 +9,13 @@
       files of the Qt source that built them and its Debian copyright file record it,
       the MinGW-w64 run-time the program and those libraries load, and Qt's Russian
       texts built into the program.
-  notices.py notice OUT IN ARCHIVE
-      NOTICE.txt: IN with the source archive's size and SHA-256 filled in.
+  notices.py translations-source OUT PRINT_URIS VERSION
+      The directions to Debian's source package qt6-translations of VERSION (the source
+      of qtbase_ru.qm), from what apt-get source --print-uris printed for it: each file
+      by name, size and SHA-256, in Debian's archive and in its permanent snapshot.
+  notices.py notice OUT IN ARCHIVE TRANSLATIONS_SOURCE
+      NOTICE.txt: IN with the source archive's size and SHA-256 and the directions to
+      the translations' source (the output of translations-source) filled in.
   notices.py font OUT FONT_COPYRIGHT OFL_TEXT
       The bundled font's copyright lines (from its Debian copyright file) and its licence.
   notices.py crlf OUT IN
@@ -212,11 +217,78 @@ def third_party(out, source_dir, shipped_list, gcc_copyright, mingw_copyright,
     write_crlf(out, "\n".join(parts))
 
 
-def notice(out, template, archive):
+DEBIAN = "https://deb.debian.org/debian/"
+SNAPSHOT = "https://snapshot.debian.org/package/"
+DIRECTIONS_START = "Where to find it"
+OFFER_NOTE = "The written offer in NOTICE.txt"
+
+
+def source_files(print_uris, source, version):
+    """(name, size, SHA-256, pool folder) of each file of the source package, from the
+    lines apt-get source --print-uris writes: 'URI' NAME SIZE SHA256:DIGEST."""
+    text = pathlib.Path(print_uris).read_text(encoding="utf-8")
+    files = []
+    for uri, name, size, digest in re.findall(
+            r"^'([^']+)' (\S+) (\d+) SHA256:([0-9a-f]{64})$", text, re.M):
+        # The mirror this machine uses does not matter; the path in Debian's pool does.
+        pool = re.search(r"/(pool/[^']+/)" + re.escape(name) + "$", uri)
+        if not pool:
+            sys.exit(f"notices: {uri} is not a file of a Debian pool:\n{text}")
+        files.append((name, int(size), digest, pool.group(1)))
+    dsc = f"{source}_{version.split(':')[-1]}.dsc"
+    if dsc not in [f[0] for f in files] or len(files) < 2 or len({f[3] for f in files}) != 1:
+        sys.exit(f"notices: apt-get source --print-uris {source}={version} names no {dsc} "
+                 f"with its tarballs in one pool folder:\n{text}")
+    return files
+
+
+def translations_source(out, print_uris, version):
+    source = "qt6-translations"
+    files = source_files(print_uris, source, version)
+    lines = [
+        "The source of qtbase_ru.qm in line-length.exe",
+        "=============================================",
+        "",
+        "qtbase_ru.qm, Qt's Russian texts built into line-length.exe, comes from Debian's",
+        f"package qt6-translations-l10n, version {version}, under the GNU General Public",
+        "License version 3 with the Qt Company GPL Exception 1.0. Its Corresponding Source",
+        f"is Debian's source package {source}, version {version}: the translations of",
+        "Qt's texts (translations/qtbase_ru.ts is the source of qtbase_ru.qm) and, in its",
+        "debian/ folder, the rules Debian builds qtbase_ru.qm with (lrelease of Qt's",
+        "tools). It is not in this archive; Debian distributes it, and these are the",
+        "directions to it.",
+        "",
+        DIRECTIONS_START,
+        "-" * len(DIRECTIONS_START),
+        "Debian's archive, while the version is current there:",
+        "",
+        f"    {DEBIAN}{files[0][3]}",
+        "",
+        "and Debian's permanent copy of every version it has distributed:",
+        "",
+        f"    {SNAPSHOT}{source}/{version}/",
+        "",
+        "The files (the .dsc lists the others with the same SHA-256 values, and",
+        "dpkg-source -x checks them when it unpacks the package):",
+        "",
+    ]
+    for name, size, digest, _ in files:
+        lines += [f"    {name}", f"    {size:,} bytes, SHA-256:", f"    {digest}", ""]
+    lines += [OFFER_NOTE + ", installed beside line-length.exe, covers",
+              "these files as well: should Debian's copies not be available, whoever",
+              "distributes the installer provides them as it provides this archive."]
+    write_crlf(out, "\n".join(lines))
+
+
+def notice(out, template, archive, translations):
     data = pathlib.Path(archive).read_bytes()
     text = pathlib.Path(template).read_text(encoding="utf-8")
+    record = pathlib.Path(translations).read_text(encoding="utf-8").replace("\r\n", "\n")
+    directions = record.split(DIRECTIONS_START + "\n", 1)[1].split("\n", 1)[1]
+    directions = directions.split(OFFER_NOTE, 1)[0].strip("\n")
     for key, value in (("QT_SOURCE_BYTES", f"{len(data):,}"),
-                       ("QT_SOURCE_SHA256", hashlib.sha256(data).hexdigest())):
+                       ("QT_SOURCE_SHA256", hashlib.sha256(data).hexdigest()),
+                       ("QT_TRANSLATIONS_DIRECTIONS", directions)):
         if f"@{key}@" not in text:
             sys.exit(f"notices: {template} has no @{key}@")
         text = text.replace(f"@{key}@", value)
@@ -232,7 +304,8 @@ def font(out, font_copyright, ofl_text):
 
 
 def main(argv):
-    commands = {"third-party": (third_party, 6), "font": (font, 3), "notice": (notice, 3),
+    commands = {"third-party": (third_party, 6), "font": (font, 3), "notice": (notice, 4),
+                "translations-source": (translations_source, 3),
                 "crlf": (None, 2)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) != commands[argv[1]][1] + 2:
         sys.exit(__doc__)

@@ -6,11 +6,12 @@ compiled into the Qt libraries and the MinGW-w64 run-time with its licence, noth
 what was left out of the build, the font's licence with its copyright lines, all with
 Windows line ends; Qt's Russian texts in the program with their licence; and the
 source archive that NOTICE.txt offers in writing, next to the installer, holding the
-Debian source packages of Qt and of those texts as fetched, the recipe and the record of
-the tools that reproduce the libraries.
+Debian source package of Qt, the recipe and the record of the tools that reproduce the
+libraries.
   test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE
-  test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE TRANSLATIONS_SOURCE_DIR
-      only that the archive holds the source package of Qt's Russian texts whole."""
+  test_notices.py BUILD_DIR QT_SOURCE_ARCHIVE --translations
+      only the directions to the source of Qt's Russian texts: in NOTICE.txt and in the
+      archive's record, the installed version's files as apt names them."""
 
 import hashlib
 import pathlib
@@ -34,13 +35,11 @@ def installed_version(package):
                           capture_output=True, text=True).stdout
 
 
-def source_package(tar, members, source, version, why_missing=None):
+def source_package(tar, members, source, version):
     """The archive holds the source package whole, as its .dsc lists it."""
     dsc = f"{source}_{version.split(':')[-1]}.dsc"
     if dsc not in members:
-        failures.append(f"the archive lacks {dsc}" + (
-            f" ({why_missing.read_text().strip()})" if why_missing and why_missing.is_file()
-            else ""))
+        failures.append(f"the archive lacks {dsc}")
         return
     text = tar.extractfile(members[dsc]).read().decode("utf-8")
     listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$",
@@ -64,18 +63,6 @@ def finish():
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1 if failures else 0)
 
-
-# The source of Qt's Russian texts in the program: the translations' source package of
-# the installed qt6-translations-l10n (the folder ./dev fetched it into tells why it is
-# missing). A test of its own, as fetching it is a step of its own.
-if len(sys.argv) == 4:
-    check(archive.is_file(), f"no {archive} next to the installer")
-    if archive.is_file():
-        with tarfile.open(archive) as tar:
-            source_package(tar, archive_members(tar), "qt6-translations",
-                           installed_version("qt6-translations-l10n"),
-                           pathlib.Path(sys.argv[3]) / ".failed")
-    finish()
 
 # Components of the Qt libraries that ship, by the names their attribution gives them.
 SHIPPED = [
@@ -120,6 +107,57 @@ with tempfile.TemporaryDirectory() as folder:
             failures.append(f"{name} is not UTF-8: {error}")
 
 notices = texts.get("THIRD-PARTY-NOTICES.txt", b"").decode("utf-8", "replace")
+notice = texts.get("NOTICE.txt", b"").decode("utf-8", "replace")
+RECORD = "qt6-translations-source.txt"
+
+# The source of Qt's Russian texts in the program: Debian's source package qt6-translations
+# of the installed qt6-translations-l10n, given by directions, not copied. The files and
+# digests are apt's (from Debian's signed index, as the .dsc lists them); without apt's
+# answer there is nothing to check the directions against.
+if len(sys.argv) == 4 and sys.argv[3] == "--translations":
+    version = installed_version("qt6-translations-l10n")
+    apt = subprocess.run(["apt-get", "source", "--print-uris", f"qt6-translations={version}"],
+                         capture_output=True, text=True)
+    listed = re.findall(r"^'[^']*/(pool/[^']+/)(\S+)' \2 (\d+) SHA256:([0-9a-f]{64})$",
+                        apt.stdout, re.M)
+    dsc = f"qt6-translations_{version.split(':')[-1]}.dsc"
+    if apt.returncode != 0 or dsc not in [name for _, name, _, _ in listed]:
+        failures.append(f"apt-get source --print-uris qt6-translations={version} names no "
+                        f"{dsc} (exit {apt.returncode}): {apt.stdout.strip()} {apt.stderr.strip()}")
+    check(len(listed) >= 3, f"apt names {len(listed)} files of qt6-translations, not the .dsc "
+          "and its tarballs")
+    record = ""
+    check(archive.is_file(), f"no {archive} next to the installer")
+    if archive.is_file():
+        with tarfile.open(archive) as tar:
+            members = archive_members(tar)
+            copies = [n for n in members if n.startswith("qt6-translations_")]
+            check(not copies, f"the archive holds copies of qt6-translations: {copies}")
+            check(RECORD in members, f"the archive lacks {RECORD}")
+            if RECORD in members:
+                data = tar.extractfile(members[RECORD]).read()
+                check(b"\r\n" in data and not re.search(rb"(?<!\r)\n", data),
+                      f"{RECORD} has lines without CRLF end")
+                record = data.decode("utf-8").replace("\r\n", "\n")
+    notice_lf = notice.replace("\r\n", "\n")
+    for where, text in (("NOTICE.txt", notice_lf), (RECORD, record)):
+        for pool, name, size, digest in listed:
+            entry = f"    {name}\n    {int(size):,} bytes, SHA-256:\n    {digest}\n"
+            check(entry in text, f"{where} does not give {name} by size and SHA-256 as apt "
+                  f"does ({int(size):,} bytes, {digest})")
+        for place in {f"https://deb.debian.org/debian/{pool}" for pool, _, _, _ in listed} | {
+                f"https://snapshot.debian.org/package/qt6-translations/{version}/"}:
+            check(place in text, f"{where} does not direct to {place}")
+        check(f"version {version}" in text, f"{where} does not name version {version}")
+    offer = notice_lf.split("Written offer of the source", 1)[-1]
+    check("for at least three years" in offer and "files of qt6-translations" in offer,
+          "NOTICE.txt's written offer does not cover the files of qt6-translations")
+    check("qtbase_ru.qm" in notice and "Qt Company GPL Exception 1.0" in " ".join(notice.split()),
+          "NOTICE.txt does not name qtbase_ru.qm with its licence")
+    check("qtbase_ru.qm" in notices and "GPL-3 with Qt-1.0 exception" in notices,
+          "THIRD-PARTY-NOTICES.txt does not name qtbase_ru.qm with its licence")
+    finish()
+
 headings = set(re.findall(r"^-{78}\r\n(.*?)(?:, version [^\r]*)?\r$", notices, re.M))
 for name in SHIPPED:
     check(name in headings, f"THIRD-PARTY-NOTICES.txt has no section for «{name}»")
@@ -146,7 +184,6 @@ for text in ["qtbase_ru.qm", "GPL-3 with Qt-1.0 exception", "The Qt Company GPL 
 
 
 # The written offer names the archive by name, size and digest, and what it holds.
-notice = texts.get("NOTICE.txt", b"").decode("utf-8", "replace")
 check("apt-get source" not in notice, "NOTICE.txt still offers the source as an apt-get command")
 check("Written offer" in notice and "for at least three years" in notice,
       "NOTICE.txt makes no written offer of the source")
@@ -173,8 +210,9 @@ if archive.is_file():
                   and "SOURCE_DATE_EPOCH" in readme, "README.txt does not give the strip step")
         # Qt's source package whole, as its .dsc lists it, of the Linux Qt's version.
         source_package(tar, members, "qt6-base", installed_version("qt6-base-dev"))
-        extra = [n for n in members if not re.match(r"qt6-(base|translations)_", n)
-                 and n not in ("build.sh", "mingw-w64-x86_64.cmake", "TOOLCHAIN.txt", "README.txt")]
+        extra = [n for n in members if not n.startswith("qt6-base_")
+                 and n not in ("build.sh", "mingw-w64-x86_64.cmake", "TOOLCHAIN.txt", "README.txt",
+                               RECORD)]
         check(not extra, f"the archive holds files nothing names: {extra}")
 
 finish()

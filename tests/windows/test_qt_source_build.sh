@@ -59,8 +59,8 @@ case "$mode" in
         record="$prefix/share/line-length/qt-build.txt"
         [ -f "$record" ] || fail "the cached Qt has no record of its build ($record)"
         # The files the build was made from: every file of the archive but the
-        # translations' source, which Qt's build does not read.
-        expected="$(cd "$unpacked" && sha256sum -- $(ls | grep -v '^qt6-translations_'))"
+        # directions to the translations' source, which Qt's build does not read.
+        expected="$(cd "$unpacked" && sha256sum -- $(ls | grep -v '^qt6-translations-source.txt$'))"
         recorded="$(sed -n '/^files:$/,/^toolchain:$/p' "$record" | sed '1d;$d')"
         [ "$recorded" = "$expected" ] ||
             fail "the cached Qt was not built from the archive's files:
