@@ -58,10 +58,12 @@ case "$mode" in
     record)
         record="$prefix/share/line-length/qt-build.txt"
         [ -f "$record" ] || fail "the cached Qt has no record of its build ($record)"
-        # The files the build was made from: every file of the archive but the
-        # directions to the translations' source, which Qt's build does not read.
-        expected="$(cd "$unpacked" && sha256sum -- $(ls | grep -v '^qt6-translations-source.txt$'))"
-        recorded="$(sed -n '/^files:$/,/^toolchain:$/p' "$record" | sed '1d;$d')"
+        # What built it: every file of the archive but the two that describe it (its
+        # README and the directions to the translations' source) and build nothing.
+        expected="$(cd "$unpacked" &&
+            sha256sum -- $(ls | grep -vx -e qt6-translations-source.txt -e README.txt))"
+        recorded="$(sed -n '/^files:$/,/^toolchain:$/p' "$record" | sed '1d;$d' |
+            grep -v '  README.txt$')"
         [ "$recorded" = "$expected" ] ||
             fail "the cached Qt was not built from the archive's files:
 $(diff <(echo "$recorded") <(echo "$expected"))"
