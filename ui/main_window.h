@@ -7,6 +7,7 @@
 
 #include "calc/chain_check.h"
 #include "calc/line_parameters.h"
+#include "calc/lumped_line.h"
 #include "ui/report.h"
 
 #include <QMainWindow>
@@ -93,7 +94,7 @@ private:
     void setUpReports();
     QStringList lumpedInputs() const;
     QStringList chainInputs() const;
-    void rememberLumpedAnswer(bool limitBroken);
+    void rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome);
     void rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                              const calc::ChainVerdict& verdict);
     void saveLumpedReport();
