@@ -241,6 +241,14 @@ void ReportTest::verifyCommonParts(const QString& path, int expectedPages) {
         QDateTime::fromString(created.captured(1), QStringLiteral("yyyy-MM-dd HH:mm"));
     QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 600);
     QCOMPARE(pdf::pages(path), expectedPages);
+    // Each page numbered at its foot, against the count the reader shows.
+    const QStringList pageTexts = text.split(QLatin1Char('\f'));
+    for (int page = 1; page <= expectedPages; ++page) {
+        const QString number = QStringLiteral("Страница %1 из %2").arg(page).arg(expectedPages);
+        QVERIFY2(lineOf(pageTexts.value(page - 1), number),
+                 qPrintable(number + QStringLiteral(" not on page ") + QString::number(page)));
+    }
+    QCOMPARE(text.count(QStringLiteral("Страница ")), expectedPages);
     // The first page has ink on it: the drawing and the text are painted.
     const QImage page = pdf::page(path, 1, 40);
     QVERIFY(!page.isNull());
