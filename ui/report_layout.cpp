@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/report_geometry.h"
+#include "ui/report_metadata.h"
 #include "ui/report_text_fit.h"
 
 #include <QFontMetricsF>
@@ -280,6 +281,7 @@ bool layOutReport(const Report& report, QPdfWriter& writer) {
     writer.setResolution(300);
     writer.setTitle(report.title);
     writer.setCreator(report.program);
+    writer.setDocumentXmpMetadata(reportXmpMetadata(report));
 
     PageSetter counter(writer, nullptr, 0);
     setReport(counter, report);

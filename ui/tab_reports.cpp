@@ -69,6 +69,11 @@ QList<std::pair<QString, QString>> lumpedWorking(const calc::LumpedLineOutcome& 
 void TForm1::rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome) {
     Report report;
     report.title = QStringLiteral("Максимальная длина кабеля до группы сигнализаторов");
+    report.question = QStringLiteral("Какой может быть наибольшая длина кабеля от блока питания "
+                                     "до группы сигнализаторов на его конце?");
+    report.keywords = {QStringLiteral("ЛУМ-7"), QStringLiteral("длина кабеля"),
+                       QStringLiteral("сигнализаторы"), QStringLiteral("блок питания"),
+                       QStringLiteral("падение напряжения")};
     report.picture = drawLumpedGroupPicture(PrintDensity);
     report.facts = {
         {Label1->text() + QLatin1Char(' ') + Label3->text(), ComboBox1->currentText()},
@@ -85,6 +90,11 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                                  const calc::ChainVerdict& verdict) {
     Report report;
     report.title = QStringLiteral("Проверка линии с цепочкой сигнализаторов");
+    report.question = QStringLiteral("Хватит ли блока питания на 36 В и 2 А для цепочки "
+                                     "сигнализаторов на этой линии?");
+    report.keywords = {QStringLiteral("ЛУМ-7"), QStringLiteral("цепочка сигнализаторов"),
+                       QStringLiteral("проверка линии"), QStringLiteral("блок питания"),
+                       QStringLiteral("падение напряжения")};
     report.picture = drawChainPicture(PrintDensity);
     report.facts = {
         {Label10->text(), Edit4->text() + QStringLiteral(" Ом/км")},
