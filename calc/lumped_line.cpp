@@ -38,7 +38,7 @@ LumpedLineOutcome LumpedLineCalculation(float nEx, float nXX, float r,
     float I = P / U;
 
     if (P > PowerMax) {
-        return PowerLimitExceeded{};
+        return PowerLimitExceeded{P};
     }
     // Raise the assumed sensor voltage in whole volts until the unit can deliver the
     // current; with P <= PowerMax this stops at U <= 36 V, so L is never negative.
@@ -50,7 +50,7 @@ LumpedLineOutcome LumpedLineCalculation(float nEx, float nXX, float r,
     if (!std::isfinite(L)) {
         return Refusal{RefusalReason::NoLongestLength};
     }
-    return MaximumLength{L};
+    return MaximumLength{L, P, U, I};
 }
 
 } // namespace calc

@@ -12,13 +12,21 @@
 
 namespace calc {
 
-// The longest cable in metres, as a float.
+// The longest cable in metres, as a float, with the working it came from: the
+// sensors' total power, the sensor voltage the current-limit search settled on and the
+// current the unit then gives, each as the calculation stored it.
 struct MaximumLength {
     float metres = 0.0f;
+    float totalPower = 0.0f;    // W
+    float sensorVoltage = 0.0f; // V
+    float current = 0.0f;       // A
 };
 
-// The sensors draw more than the power unit can give, whatever the cable.
-struct PowerLimitExceeded {};
+// The sensors draw more than the power unit can give, whatever the cable: their total
+// power (W) is above PowerMax.
+struct PowerLimitExceeded {
+    float totalPower = 0.0f;
+};
 
 using LumpedLineOutcome = std::variant<MaximumLength, PowerLimitExceeded, Refusal>;
 

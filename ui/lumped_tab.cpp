@@ -34,28 +34,29 @@ void TForm1::Button1Click() {
         InputErrorDialog(this);
         return;
     }
+    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
     std::visit(Overloaded{
-                   [this](const calc::MaximumLength& length) {
+                   [this, &outcome](const calc::MaximumLength& length) {
                        showAnswer(Label7,
                                   QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
                                       number_text::formatLength(length.metres) +
                                       QStringLiteral(" м"),
                                   Answer::WithinLimits);
-                       rememberLumpedAnswer(false);
+                       rememberLumpedAnswer(outcome);
                        presentNewAnswer(Label7);
                    },
-                   [this](calc::PowerLimitExceeded) {
+                   [this, &outcome](calc::PowerLimitExceeded) {
                        showAnswer(Label7,
                                   QStringLiteral("Допустимая мощность превышена! Уменьшите "
                                                  "количество сигнализаторов или увеличьте "
                                                  "сечение кабеля"),
                                   Answer::LimitBroken);
-                       rememberLumpedAnswer(true);
+                       rememberLumpedAnswer(outcome);
                        presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },
-               calc::LumpedLineCalculation(nEx, nXX, r, Parameters_));
+               outcome);
 }
 
 } // namespace ui

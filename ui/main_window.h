@@ -10,6 +10,7 @@
 
 #include "calc/chain_check.h"
 #include "calc/line_parameters.h"
+#include "calc/lumped_line.h"
 #include "ui/report.h"
 
 #include <QMainWindow>
@@ -118,7 +119,7 @@ private:
     void setUpReports();
     QStringList lumpedInputs() const;
     QStringList chainInputs() const;
-    void rememberLumpedAnswer(bool limitBroken);
+    void rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome);
     void rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                              const calc::ChainVerdict& verdict);
     void saveLumpedReport();

@@ -18,9 +18,12 @@
 namespace ui {
 
 struct Report {
+    QString author;                           // the program's name: the file's author
     QString program;                          // the program's name and version
     QString created;                          // the date and time of the report
     QString title;                            // the tab and what its calculation answers
+    QString question;                         // that as the question the user asked
+    QStringList keywords;                     // what a document search finds the file by
     QImage picture;                           // the tab's wiring drawing
     QList<std::pair<QString, QString>> facts; // a name and its figure, one a line
     QString answer;                           // exactly the window's result line

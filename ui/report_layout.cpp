@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/report_geometry.h"
+#include "ui/report_metadata.h"
 #include "ui/report_text_fit.h"
 
 #include <QFontMetricsF>
@@ -39,17 +40,36 @@ struct Cell {
     qsizetype nextLine = 0;
 };
 
+QFont footerFont() {
+    return reportFont(8);
+}
+
+QString pageNumber(int page, int pages) {
+    return QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
+}
+
 // Writes from the top of the first page down, and onto a new page when the next
-// block would pass the bottom margin. Nothing is clipped: a text too long for its
-// place is made smaller or takes more lines, and a block taller than a page goes on
-// over the next one, line by line.
+// block would pass the band the page number takes at the foot of the page. Nothing is
+// clipped: a text too long for its place is made smaller or takes more lines, and a
+// block taller than a page goes on over the next one, line by line.
+//
+// Without a painter it only counts the pages, which every page's number needs before
+// the first is painted; the same steps then paint them.
 class PageSetter {
 public:
-    PageSetter(QPdfWriter& writer, QPainter& painter)
-        : writer_(writer), painter_(painter), width_(writer.width()), bottom_(writer.height()) {}
+    PageSetter(QPdfWriter& writer, QPainter* painter, int pages)
+        : writer_(writer), painter_(painter), pages_(pages), width_(writer.width()),
+          footerHeight_(QFontMetricsF(footerFont(), &writer).height()),
+          bottom_(writer.height() - footerHeight_ - mm(2)) {}
 
     // False once the writer has refused a new page.
     bool pagesTaken() const { return pagesTaken_; }
+
+    // Ends the last page; the pages set, the last one's number.
+    int finish() {
+        footer();
+        return page_;
+    }
 
     qreal mm(qreal millimetres) const {
         return millimetres * writer_.resolution() / MillimetresPerInch;
@@ -58,15 +78,17 @@ public:
     // A paragraph the width of the page, wrapped at spaces; kept on one page where it
     // fits one.
     void paragraph(const QString& text, const QFont& font, const QColor& colour = Qt::black) {
-        painter_.setFont(font);
-        painter_.setPen(colour);
         const QStringList lines = breakIntoLines(text, font, &writer_, width_);
         const qreal lineHeight = QFontMetricsF(font, &writer_).height();
         makeRoom(lineHeight * qreal(lines.size()));
         for (const QString& line : lines) {
             makeRoom(lineHeight);
-            painter_.drawText(QRectF(0, y_, width_, lineHeight), Qt::AlignLeft | Qt::AlignTop,
-                              line);
+            if (painter_ != nullptr) {
+                painter_->setFont(font);
+                painter_->setPen(colour);
+                painter_->drawText(QRectF(0, y_, width_, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                                   line);
+            }
             y_ += lineHeight;
         }
     }
@@ -80,7 +102,9 @@ public:
         const qreal w = mm(widthMm);
         const qreal h = w * image.height() / image.width();
         makeRoom(h);
-        painter_.drawImage(QRectF(0, y_, w, h), image);
+        if (painter_ != nullptr) {
+            painter_->drawImage(QRectF(0, y_, w, h), image);
+        }
         y_ += h;
     }
 
@@ -101,8 +125,10 @@ public:
             y_ += (headerHeight - textHeight) / 2 - blank;
             drawCells(headerCells, blank);
             y_ = top + headerHeight;
-            painter_.setPen(Qt::black);
-            painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+            if (painter_ != nullptr) {
+                painter_->setPen(Qt::black);
+                painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
+            }
         };
         bool first = true;
         for (const QStringList& row : rows) {
@@ -135,8 +161,24 @@ private:
     }
 
     void newPage() {
-        pagesTaken_ = writer_.newPage() && pagesTaken_;
+        footer();
+        if (painter_ != nullptr) {
+            pagesTaken_ = writer_.newPage() && pagesTaken_;
+        }
+        ++page_;
         y_ = 0;
+    }
+
+    // «Страница N из M» at the foot of the page, inside its margins, under a band no
+    // text above reaches.
+    void footer() {
+        if (painter_ == nullptr) {
+            return;
+        }
+        painter_->setFont(footerFont());
+        painter_->setPen(Qt::darkGray);
+        painter_->drawText(QRectF(0, writer_.height() - footerHeight_, width_, footerHeight_),
+                           Qt::AlignRight | Qt::AlignTop, pageNumber(page_, pages_));
     }
 
     std::vector<Cell> setRow(const QStringList& texts, const QFont& font, bool header) {
@@ -175,13 +217,18 @@ private:
         for (std::size_t column = 0; column < cells.size(); ++column) {
             Cell& cell = cells[column];
             const qreal w = width_ * geometry::ColumnShares[column];
-            painter_.setFont(cell.text.font);
-            painter_.setPen(Qt::black);
+            if (painter_ != nullptr) {
+                painter_->setFont(cell.text.font);
+                painter_->setPen(Qt::black);
+            }
             qreal line = top;
             while (cell.nextLine < cell.text.lines.size() &&
                    line + cell.text.lineHeight <= bottom_) {
-                painter_.drawText(QRectF(x + padding, line, w - 2 * padding, cell.text.lineHeight),
-                                  Qt::AlignTop | cell.align, cell.text.lines[cell.nextLine]);
+                if (painter_ != nullptr) {
+                    painter_->drawText(
+                        QRectF(x + padding, line, w - 2 * padding, cell.text.lineHeight),
+                        Qt::AlignTop | cell.align, cell.text.lines[cell.nextLine]);
+                }
                 line += cell.text.lineHeight;
                 ++cell.nextLine;
             }
@@ -194,29 +241,18 @@ private:
     }
 
     QPdfWriter& writer_;
-    QPainter& painter_;
+    QPainter* painter_;
+    int pages_;
+    int page_ = 1;
     qreal width_;
+    qreal footerHeight_;
     qreal bottom_;
     qreal y_ = 0;
     bool pagesTaken_ = true;
 };
 
-} // namespace
-
-bool layOutReport(const Report& report, QPdfWriter& writer) {
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(geometry::MarginLeftMm, geometry::MarginTopMm,
-                                    geometry::MarginRightMm, geometry::MarginBottomMm),
-                          QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(report.title);
-    writer.setCreator(report.program);
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return false;
-    }
-    PageSetter page(writer, painter);
+// The report from its heading to its table, in the order a reader reads it.
+void setReport(PageSetter& page, const Report& report) {
     page.paragraph(report.program, reportFont(9), Qt::darkGray);
     page.paragraph(report.created, reportFont(9), Qt::darkGray);
     page.gap(3);
@@ -236,8 +272,33 @@ bool layOutReport(const Report& report, QPdfWriter& writer) {
         page.gap(1);
         page.table(report.tableHeader, report.tableRows, reportFont(8.5));
     }
+}
+
+} // namespace
+
+bool layOutReport(const Report& report, QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(geometry::MarginLeftMm, geometry::MarginTopMm,
+                                    geometry::MarginRightMm, geometry::MarginBottomMm),
+                          QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(report.title);
+    writer.setCreator(report.program);
+    writer.setDocumentXmpMetadata(reportXmpMetadata(report));
+
+    PageSetter counter(writer, nullptr, 0);
+    setReport(counter, report);
+    const int pages = counter.finish();
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    PageSetter page(writer, &painter, pages);
+    setReport(page, report);
+    const bool numbered = page.finish() == pages;
     const bool taken = page.pagesTaken();
-    return painter.end() && taken;
+    return painter.end() && taken && numbered;
 }
 
 } // namespace ui

@@ -99,8 +99,9 @@ void saveReport(QWidget* parent, Report report, const QString& baseName) {
     if (path.isEmpty()) {
         return;
     }
+    report.author = QStringLiteral("Длина линии ЛУМ-7");
     report.program =
-        QStringLiteral("Длина линии ЛУМ-7, версия %1").arg(QStringLiteral(LINE_LENGTH_VERSION));
+        QStringLiteral("%1, версия %2").arg(report.author, QStringLiteral(LINE_LENGTH_VERSION));
     report.created =
         QStringLiteral("Отчёт от %1")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));

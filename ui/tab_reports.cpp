@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <variant>
 
 namespace ui {
 namespace {
@@ -38,19 +39,53 @@ QString voltsAgainst(float volts, float limit) {
     return figure(volts, 6);
 }
 
+// A power as the report shows it, in the user's regional format.
+QString watts(float power) {
+    return figure(power, 2) + QStringLiteral(" Вт");
+}
+
+// What tab 1's answer was reckoned from: the group's power, and for a length the
+// sensor voltage the search settled on and the current there, which the cable's drop
+// (36 V less U, over both conductors at I) turns into the length.
+QList<std::pair<QString, QString>> lumpedWorking(const calc::LumpedLineOutcome& outcome) {
+    const QString power = QStringLiteral("Суммарная мощность сигнализаторов P");
+    if (const auto* refused = std::get_if<calc::PowerLimitExceeded>(&outcome)) {
+        return {{power, QStringLiteral("%1 (допустимо не более %2)")
+                            .arg(watts(refused->totalPower), watts(calc::PowerMax))}};
+    }
+    const auto* length = std::get_if<calc::MaximumLength>(&outcome);
+    if (length == nullptr) {
+        return {};
+    }
+    return {
+        {power, watts(length->totalPower)},
+        {QStringLiteral("Напряжение на сигнализаторах U (подобрано так, чтобы ток не превышал "
+                        "%1 А)")
+             .arg(QLocale().toString(static_cast<double>(calc::CurrentMax))),
+         figure(length->sensorVoltage, 2) + QStringLiteral(" В")},
+        {QStringLiteral("Ток I = P / U"), figure(length->current, 3) + QStringLiteral(" А")},
+    };
+}
+
 } // namespace
 
-void TForm1::rememberLumpedAnswer(bool limitBroken) {
+void TForm1::rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome) {
     Report report;
     report.title = QStringLiteral("Максимальная длина кабеля до группы сигнализаторов");
+    report.question = QStringLiteral("Какой может быть наибольшая длина кабеля от блока питания "
+                                     "до группы сигнализаторов на его конце?");
+    report.keywords = {QStringLiteral("ЛУМ-7"), QStringLiteral("длина кабеля"),
+                       QStringLiteral("сигнализаторы"), QStringLiteral("блок питания"),
+                       QStringLiteral("падение напряжения")};
     report.picture = drawLumpedGroupPicture(PrintDensity);
     report.facts = {
         {Label1->text() + QLatin1Char(' ') + Label3->text(), ComboBox1->currentText()},
         {Label2->text(), ComboBox2->currentText()},
         {Label5->text(), Edit1->text() + QLatin1Char(' ') + Label6->text()},
     };
+    report.facts.append(lumpedWorking(outcome));
     report.answer = Label7->text();
-    report.limitBroken = limitBroken;
+    report.limitBroken = std::holds_alternative<calc::PowerLimitExceeded>(outcome);
     LumpedAnswer_ = AnsweredReport{lumpedInputs(), std::move(report)};
 }
 
@@ -58,6 +93,11 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                                  const calc::ChainVerdict& verdict) {
     Report report;
     report.title = QStringLiteral("Проверка линии с цепочкой сигнализаторов");
+    report.question = QStringLiteral("Хватит ли блока питания на 36 В и 2 А для цепочки "
+                                     "сигнализаторов на этой линии?");
+    report.keywords = {QStringLiteral("ЛУМ-7"), QStringLiteral("цепочка сигнализаторов"),
+                       QStringLiteral("проверка линии"), QStringLiteral("блок питания"),
+                       QStringLiteral("падение напряжения")};
     report.picture = drawChainPicture(PrintDensity);
     report.facts = {
         {Label10->text(), Edit4->text() + QStringLiteral(" Ом/км")},

@@ -110,6 +110,54 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"CountNotANumber", 1, NAN, 0.01f, RefusalReason::NoSuchInput}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
+// The working a report prints beside the length: the power summed, the sensor voltage
+// where the search stopped (whole volts up from 10 V until the current is at most
+// 2 A) and the current there, and for a refused group the power that refused it.
+struct WorkingCase {
+    std::string name;
+    float nEx;
+    float nXX;
+    float power;   // W
+    float voltage; // V
+    float current; // A
+};
+
+void PrintTo(const WorkingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LumpedLineWorking : public testing::TestWithParam<WorkingCase> {};
+
+TEST_P(LumpedLineWorking, GivesTheSearchsLastStep) {
+    const WorkingCase& c = GetParam();
+    const float r = calc::resistancePerMetre(10);
+    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(c.nEx, c.nXX, r);
+    const auto* length = std::get_if<calc::MaximumLength>(&outcome);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->totalPower, c.power);
+    EXPECT_EQ(length->sensorVoltage, c.voltage);
+    EXPECT_EQ(length->current, c.current) << std::hexfloat << length->current;
+    EXPECT_LE(length->current, calc::CurrentMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LumpedLineWorking,
+    testing::Values(WorkingCase{"NoSearch", 1, 0, 2.0f, 10.0f, 0.2f},
+                    WorkingCase{"ExactlyTwoAmpsAt10V", 10, 0, 20.0f, 10.0f, 2.0f},
+                    WorkingCase{"OneRaise", 11, 0, 22.0f, 11.0f, 2.0f},
+                    WorkingCase{"SevenXXTo11V", 0, 7, 21.0f, 11.0f, 21.0f / 11.0f},
+                    WorkingCase{"SixtyWattsTo30V", 12, 12, 60.0f, 30.0f, 2.0f},
+                    WorkingCase{"SeventyTwoWattsTo36V", 0, 24, 72.0f, 36.0f, 2.0f}),
+    [](const testing::TestParamInfo<WorkingCase>& info) { return info.param.name; });
+
+TEST(LumpedLineWorking, RefusedGroupGivesItsPower) {
+    const calc::LumpedLineOutcome outcome =
+        calc::LumpedLineCalculation(0, 25, calc::resistancePerMetre(10));
+    const auto* refused = std::get_if<calc::PowerLimitExceeded>(&outcome);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->totalPower, 75.0f);
+}
+
 TEST(LumpedLineLimits, OverThePowerLimitOnlyZeroResistanceIsRefused) {
     // The length is worked out before the power is judged: with no resistance that
     // step has no answer, with a tiny one the verdict on the power stands.

@@ -6,6 +6,7 @@
 // figures those of the window, in the user's regional format.
 
 #include "calc/chain_check.h"
+#include "calc/lumped_line.h"
 #include "context_menu.h"
 #include "line_length/version.h"
 #include "pdf_tools.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
@@ -84,6 +86,37 @@ bool lineOf(const QString& text, const QString& line) {
 // and breaks the line where the page wraps it.
 bool showsAnswer(const QString& text, const QString& answer) {
     return text.simplified().contains(answer.simplified());
+}
+
+// An XMP property's values: its list's items (rdf:li) in order, or its own text.
+QStringList xmpValues(const QByteArray& xmp, const QString& ns, const QString& name) {
+    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    QXmlStreamReader reader(xmp);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.namespaceUri() != ns ||
+            reader.name() != name) {
+            continue;
+        }
+        QStringList items;
+        QString text;
+        int depth = 1;
+        while (depth > 0 && !reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (reader.namespaceUri() == rdf && reader.name() == QLatin1String("li")) {
+                    items << reader.readElementText();
+                } else {
+                    ++depth;
+                }
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (token == QXmlStreamReader::Characters) {
+                text += reader.text();
+            }
+        }
+        return items.isEmpty() ? QStringList{text.trimmed()} : items;
+    }
+    return {};
 }
 
 // Root writes into any folder. Where the tests run as root (a build machine's
@@ -162,6 +195,8 @@ private Q_SLOTS:
     void chainReport_data();
     void chainReport();
     void hundredSegmentsFitTwoPages();
+    void metadataNamesTheReport_data();
+    void metadataNamesTheReport();
     void textIsTheOneBothBuildsWrite_data();
     void textIsTheOneBothBuildsWrite();
     void dialogOffersTheDocumentsFolderAndADatedName();
@@ -270,6 +305,17 @@ void ReportTest::verifyCommonParts(const QString& path, int expectedPages) {
         QDateTime::fromString(created.captured(1), QStringLiteral("yyyy-MM-dd HH:mm"));
     QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 600);
     QCOMPARE(pdf::pages(path), expectedPages);
+    // Each page numbered at its foot, against the count the reader shows.
+    const QStringList pageTexts = text.split(QLatin1Char('\f'));
+    for (int page = 1; page <= expectedPages; ++page) {
+        const QString number = QStringLiteral("Страница %1 из %2").arg(page).arg(expectedPages);
+        QVERIFY2(lineOf(pageTexts.value(page - 1), number),
+                 qPrintable(number + QStringLiteral(" not on page ") + QString::number(page)));
+    }
+    QCOMPARE(text.count(QStringLiteral("Страница ")), expectedPages);
+    // A file any reader opens: every object where the cross-reference table says.
+    const QString faults = pdf::structureFaults(path);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
     // Every font travels with the file: the Cyrillic shows where the reader has none.
     const QStringList fonts = pdf::fonts(path);
@@ -308,6 +354,9 @@ void ReportTest::lumpedReport_data() {
     QTest::newRow("en, a length") << english << "2"
                                   << "3"
                                   << "10.5";
+    QTest::newRow("ru, a search to 15 V") << russian << "0"
+                                          << "10"
+                                          << "10";
     QTest::newRow("ru, power limit") << russian << "0"
                                      << "25"
                                      << "10";
@@ -335,6 +384,33 @@ void ReportTest::lumpedReport() {
     QVERIFY2(lineOf(text, QStringLiteral("Сопротивление кабеля: %1 Ом/км").arg(resistance)),
              qPrintable(text));
     QVERIFY(lineOf(text, QStringLiteral("Максимальная длина кабеля до группы сигнализаторов")));
+
+    // The working, as the calculation reckons it again here from the same inputs, in
+    // the user's format.
+    const calc::LumpedLineOutcome outcome =
+        calc::LumpedLineCalculation(locale.toFloat(nEx), locale.toFloat(nXX),
+                                    calc::resistancePerMetre(locale.toDouble(resistance)));
+    const auto number = [&](float value, int decimals) {
+        return locale.toString(static_cast<double>(value), 'f', decimals);
+    };
+    const QString power = QStringLiteral("Суммарная мощность сигнализаторов P: ");
+    if (const auto* refused = std::get_if<calc::PowerLimitExceeded>(&outcome)) {
+        QVERIFY2(lineOf(text, power + QStringLiteral("%1 Вт (допустимо не более %2 Вт)")
+                                          .arg(number(refused->totalPower, 2), number(72, 2))),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Ток I")));
+        return;
+    }
+    const auto& length = std::get<calc::MaximumLength>(outcome);
+    QVERIFY2(lineOf(text, power + number(length.totalPower, 2) + QStringLiteral(" Вт")),
+             qPrintable(text));
+    QVERIFY2(lineOf(text, QStringLiteral("Напряжение на сигнализаторах U (подобрано так, чтобы "
+                                         "ток не превышал 2 А): ") +
+                              number(length.sensorVoltage, 2) + QStringLiteral(" В")),
+             qPrintable(text));
+    QVERIFY2(lineOf(text, QStringLiteral("Ток I = P / U: ") + number(length.current, 3) +
+                              QStringLiteral(" А")),
+             qPrintable(text));
 }
 
 void ReportTest::chainReport_data() {
@@ -416,6 +492,63 @@ void ReportTest::hundredSegmentsFitTwoPages() {
     QCOMPARE(layout.count(QStringLiteral("Тип датчика")), 2);
     QVERIFY(layout.contains(QRegularExpression(QStringLiteral("^\\s*100\\s+100\\s"),
                                                QRegularExpression::MultilineOption)));
+}
+
+void ReportTest::metadataNamesTheReport_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("tab 1") << 0 << "Максимальная длина кабеля до группы сигнализаторов"
+                           << "Какой может быть наибольшая длина кабеля от блока питания до "
+                              "группы сигнализаторов на его конце?"
+                           << "длина кабеля";
+    QTest::newRow("tab 2") << 1 << "Проверка линии с цепочкой сигнализаторов"
+                           << "Хватит ли блока питания на 36 В и 2 А для цепочки сигнализаторов "
+                              "на этой линии?"
+                           << "цепочка сигнализаторов";
+}
+
+// What a file manager's properties and a document system show without opening the
+// pages: the information dictionary for the title and the program, the XMP metadata
+// for the author, the subject and the keywords, the two in agreement.
+void ReportTest::metadataNamesTheReport() {
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    QFETCH(QString, keyword);
+    open();
+    if (tab == 0) {
+        calculateLumped(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10"));
+    } else {
+        checkChain({{2, "300", XX}}, QStringLiteral("10"));
+    }
+    const QString path = target(QStringLiteral("сведения %1.pdf").arg(tab + 1));
+    pressCtrlS(path);
+    const QMap<QString, QString> info = pdf::info(path);
+    QCOMPARE(info.value(QStringLiteral("Title")), title);
+    QCOMPARE(info.value(QStringLiteral("Creator")), Program);
+
+    const QByteArray xmp = pdf::metadata(path);
+    QVERIFY2(!xmp.isEmpty(), "the file has no XMP metadata");
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    const QString pdfNs = QStringLiteral("http://ns.adobe.com/pdf/1.3/");
+    QCOMPARE(xmpValues(xmp, dc, QStringLiteral("title")), QStringList{title});
+    QCOMPARE(xmpValues(xmp, dc, QStringLiteral("creator")),
+             QStringList{QStringLiteral("Длина линии ЛУМ-7")});
+    QCOMPARE(xmpValues(xmp, dc, QStringLiteral("description")), QStringList{question});
+    const QStringList keywords = xmpValues(xmp, dc, QStringLiteral("subject"));
+    QVERIFY2(keywords.contains(QStringLiteral("ЛУМ-7")) && keywords.contains(keyword),
+             qPrintable(keywords.join(u',')));
+    QCOMPARE(xmpValues(xmp, pdfNs, QStringLiteral("Keywords")),
+             QStringList{keywords.join(QStringLiteral(", "))});
+    QCOMPARE(xmpValues(xmp, pdfNs, QStringLiteral("Producer")),
+             QStringList{info.value(QStringLiteral("Producer"))});
+    QCOMPARE(xmpValues(xmp, QStringLiteral("http://ns.adobe.com/xap/1.0/"),
+                       QStringLiteral("CreatorTool")),
+             QStringList{Program});
+    const QString faults = pdf::structureFaults(path);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void ReportTest::textIsTheOneBothBuildsWrite_data() {

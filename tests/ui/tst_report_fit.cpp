@@ -4,8 +4,9 @@
 // Every text of a saved report stands whole inside its cell and its page, read back
 // from the PDF as a reader's program places it (pdftotext -bbox-layout): for the
 // longest texts the window takes into each column and the largest figures the check
-// can give, at one row and at a hundred. A figure run out of its cell would still be
-// in the file's text, but not on the page a person reads.
+// can give, at one row and at a hundred, and each page's number at its foot. A figure
+// run out of its cell would still be in the file's text, but not on the page a person
+// reads.
 
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -208,15 +210,44 @@ void ReportFitTest::everyWordInItsCellAndPage() {
         QVERIFY2(word.box.height() >= geometry::SmallestPoints, qPrintable(describe(word)));
     }
 
+    // Each page's lowest line is its number, «Страница N из M», and no other word on
+    // the page comes down to it.
+    const int pages = int(layout.pages.size());
+    QList<pdf::Word> body;
+    for (int page = 1; page <= pages; ++page) {
+        double lowest = -1;
+        for (const pdf::Word& word : layout.words) {
+            if (word.page == page) {
+                lowest = std::max(lowest, word.box.top());
+            }
+        }
+        QStringList footer;
+        double footerTop = lowest;
+        for (const pdf::Word& word : layout.words) {
+            if (word.page == page && word.box.top() >= lowest - Slack) {
+                footer << word.text;
+                footerTop = std::min(footerTop, word.box.top());
+            }
+        }
+        QCOMPARE(footer.join(u' '), QStringLiteral("Страница %1 из %2").arg(page).arg(pages));
+        for (const pdf::Word& word : layout.words) {
+            if (word.page == page && word.box.top() < lowest - Slack) {
+                QVERIFY2(word.box.bottom() <= footerTop + Slack,
+                         qPrintable(describe(word) + QStringLiteral(" runs into the page number")));
+                body.append(word);
+            }
+        }
+    }
+
     // The table from its header on: each word inside one column's cell; a row begins
     // at the top of its number, and one that began on a page before goes on under
     // the header repeated.
     std::map<int, std::map<int, QString>> shown; // row (from 1), column: the letters
     int row = 0;
-    for (int page = 1; page <= layout.pages.size(); ++page) {
+    for (int page = 1; page <= pages; ++page) {
         QList<pdf::Word> words;
         double headerTop = -1;
-        for (const pdf::Word& word : layout.words) {
+        for (const pdf::Word& word : body) {
             if (word.page == page && word.text == QStringLiteral("№") && columnOf(word.box) == 0) {
                 headerTop = word.box.top();
             }
@@ -226,7 +257,7 @@ void ReportFitTest::everyWordInItsCellAndPage() {
             QVERIFY2(row == 0, qPrintable(QStringLiteral("page %1 has no table header").arg(page)));
             continue;
         }
-        for (const pdf::Word& word : layout.words) {
+        for (const pdf::Word& word : body) {
             if (word.page == page && word.box.top() >= headerTop - Slack) {
                 words.append(word);
             }

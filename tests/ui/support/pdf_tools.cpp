@@ -56,6 +56,45 @@ int pages(const QString& path) {
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+QMap<QString, QString> info(const QString& path) {
+    QMap<QString, QString> fields;
+    const QStringList lines =
+        QString::fromUtf8(
+            run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path}))
+            .split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0) {
+            fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
+        }
+    }
+    return fields;
+}
+
+QByteArray metadata(const QString& path) {
+    return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+}
+
+QString structureFaults(const QString& path) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (program.isEmpty()) {
+        return QStringLiteral("qpdf is missing; ./dev test installs it");
+    }
+    QProcess process;
+    process.start(program, {QStringLiteral("--check"), path});
+    if (!process.waitForFinished(120000)) {
+        return QStringLiteral("qpdf --check did not finish");
+    }
+    const QString said =
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    // 0: no fault; 3: warnings, which are faults of a file the program wrote itself.
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        said.contains(QStringLiteral("WARNING"))) {
+        return said.isEmpty() ? QStringLiteral("qpdf --check failed") : said;
+    }
+    return {};
+}
+
 QStringList fonts(const QString& path) {
     const QStringList lines =
         QString::fromUtf8(run(QStringLiteral("pdffonts"), {path})).split(QLatin1Char('\n'));

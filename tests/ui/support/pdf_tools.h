@@ -4,11 +4,13 @@
 #pragma once
 
 // A saved report read back as its reader sees it, with poppler's command-line tools:
-// the text pdftotext extracts, the pages pdfinfo counts, the fonts pdffonts lists and
-// a page pdftoppm renders. A missing tool fails the test that needs it, saying so.
+// the text pdftotext extracts, the pages and the information pdfinfo gives, the fonts
+// pdffonts lists and a page pdftoppm renders; and the file's structure as qpdf checks
+// it. A missing tool fails the test that needs it, saying so.
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,13 @@ namespace pdf {
 // The text in reading order, or with its columns kept (-layout).
 QString text(const QString& path, bool layout = false);
 int pages(const QString& path);
+// The information dictionary as pdfinfo shows it: "Title", "Creator", "Producer"…
+QMap<QString, QString> info(const QString& path);
+// The document's XMP metadata (pdfinfo -meta), empty where it has none.
+QByteArray metadata(const QString& path);
+// What `qpdf --check` says of the file's structure (its cross-reference offsets, its
+// streams' lengths); empty when it finds nothing wrong.
+QString structureFaults(const QString& path);
 // Each font as "name emb" where emb is yes or no.
 QStringList fonts(const QString& path);
 // A word as pdftotext -bbox-layout finds it: its page (from 1), its text and its box
