@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
 #pragma once
 
 // What a document system or a PDF reader's properties show of a saved report without
