@@ -237,7 +237,9 @@ void FullDiskTest::reportOnASmallDisk() {
     if (fits) {
         QCOMPARE(entries(folder), QStringList{path.section(u'/', -1)});
         QCOMPARE(pdf::pages(path), 1);
-        QCOMPARE(QFileInfo(path).size(), reportSize_);
+        // Whole to its last byte: the trailer there and every offset right. (Not the
+        // sample's size: the time the report names, and so its font's subset, differs.)
+        QCOMPARE(pdf::structureFaults(path), QString());
         return;
     }
     const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
