@@ -57,9 +57,9 @@ QByteArray reportXmpMetadata(const Report& report) {
     list(xml, Dc, QStringLiteral("creator"), QStringLiteral("Seq"), {report.author}, false);
     list(xml, Dc, QStringLiteral("description"), QStringLiteral("Alt"), {report.question}, true);
     list(xml, Dc, QStringLiteral("subject"), QStringLiteral("Bag"), report.keywords, false);
-    list(xml, Dc, QStringLiteral("language"), QStringLiteral("Bag"), {QStringLiteral("ru")},
-         false);
-    xml.writeTextElement(Pdf, QStringLiteral("Keywords"), report.keywords.join(QStringLiteral(", ")));
+    list(xml, Dc, QStringLiteral("language"), QStringLiteral("Bag"), {QStringLiteral("ru")}, false);
+    xml.writeTextElement(Pdf, QStringLiteral("Keywords"),
+                         report.keywords.join(QStringLiteral(", ")));
     // As the writer puts it in the information dictionary.
     xml.writeTextElement(Pdf, QStringLiteral("Producer"),
                          QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
