@@ -308,4 +308,19 @@ QString formatLength(float metres) {
     return text;
 }
 
+QString formatFigure(float value, int decimals) {
+    return QLocale().toString(static_cast<double>(value), 'f', decimals);
+}
+
+QString formatVoltsAgainst(float volts, float limit) {
+    for (int decimals = 2; decimals < 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(static_cast<double>(volts) * scale) / scale;
+        if ((shown > limit) == (volts > limit)) {
+            return formatFigure(volts, decimals);
+        }
+    }
+    return formatFigure(volts, 6);
+}
+
 } // namespace number_text

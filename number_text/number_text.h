@@ -50,4 +50,13 @@ float readResistancePerMetre(const QString& text);
 // from zero. From 10^8 m on the digits past the eighth show as zeros.
 QString formatLength(float metres);
 
+// A figure of the working (a voltage, a current, a power) with the given decimals,
+// in the user's regional format.
+QString formatFigure(float value, int decimals);
+
+// The voltage the power unit must give, with as many decimals as it takes for the
+// rounded figure to stand on the same side of the limit as the verdict: 36.0000229 V
+// is refused, and must not read 36,00.
+QString formatVoltsAgainst(float volts, float limit);
+
 } // namespace number_text

@@ -3,6 +3,7 @@
 
 // What each tab's report says, taken when its answer is shown.
 
+#include "number_text/number_text.h"
 #include "ui/main_window.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
@@ -21,27 +22,9 @@ namespace {
 // The drawings at three times the screen's density: sharp on paper at 120 mm wide.
 constexpr qreal PrintDensity = 3;
 
-QString figure(float value, int decimals) {
-    return QLocale().toString(static_cast<double>(value), 'f', decimals);
-}
-
-// The power unit's voltage with as many decimals as it takes for the rounded figure to
-// stand on the same side of the limit as the verdict: 36.0000229 V is refused, and
-// the report must not say 36,00.
-QString voltsAgainst(float volts, float limit) {
-    for (int decimals = 2; decimals < 6; ++decimals) {
-        const double scale = std::pow(10.0, decimals);
-        const double shown = std::round(static_cast<double>(volts) * scale) / scale;
-        if ((shown > limit) == (volts > limit)) {
-            return figure(volts, decimals);
-        }
-    }
-    return figure(volts, 6);
-}
-
 // A power as the report shows it, in the user's regional format.
 QString watts(float power) {
-    return figure(power, 2) + QStringLiteral(" Вт");
+    return number_text::formatFigure(power, 2) + QStringLiteral(" Вт");
 }
 
 // What tab 1's answer was reckoned from: the group's power, and for a length the
@@ -62,8 +45,9 @@ QList<std::pair<QString, QString>> lumpedWorking(const calc::LumpedLineOutcome& 
         {QStringLiteral("Напряжение на сигнализаторах U (подобрано так, чтобы ток не превышал "
                         "%1 А)")
              .arg(QLocale().toString(static_cast<double>(calc::CurrentMax))),
-         figure(length->sensorVoltage, 2) + QStringLiteral(" В")},
-        {QStringLiteral("Ток I = P / U"), figure(length->current, 3) + QStringLiteral(" А")},
+         number_text::formatFigure(length->sensorVoltage, 2) + QStringLiteral(" В")},
+        {QStringLiteral("Ток I = P / U"),
+         number_text::formatFigure(length->current, 3) + QStringLiteral(" А")},
     };
 }
 
@@ -104,11 +88,12 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
         {QStringLiteral("Отрезков кабеля"), QString::number(chain.size())},
         {QStringLiteral("Напряжение, которое должен дать блок питания"),
          QStringLiteral("%1 В (блок питания даёт не более %2 В)")
-             .arg(voltsAgainst(verdict.supplyVoltage, Parameters_.SupplyVoltageMax),
+             .arg(number_text::formatVoltsAgainst(verdict.supplyVoltage,
+                                                  Parameters_.SupplyVoltageMax),
                   QLocale().toString(static_cast<double>(Parameters_.SupplyVoltageMax)))},
         {QStringLiteral("Ток блока питания"),
          QStringLiteral("%1 А (не более %2 А)")
-             .arg(figure(verdict.totalCurrent, 3),
+             .arg(number_text::formatFigure(verdict.totalCurrent, 3),
                   QLocale().toString(static_cast<double>(calc::CurrentMax)))},
     };
     report.answer = Label12->text();
@@ -123,8 +108,9 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const int row = static_cast<int>(k) + 1;
         report.tableRows.append({QString::number(row), StringGrid1->cell(1, row),
-                                 StringGrid1->cell(2, row), figure(verdict.sensorVoltages[k], 2),
-                                 figure(verdict.segmentCurrents[k], 3)});
+                                 StringGrid1->cell(2, row),
+                                 number_text::formatFigure(verdict.sensorVoltages[k], 2),
+                                 number_text::formatFigure(verdict.segmentCurrents[k], 3)});
     }
     ChainAnswer_ = AnsweredReport{chainInputs(), std::move(report)};
 }

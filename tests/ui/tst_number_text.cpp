@@ -65,6 +65,8 @@ private Q_SLOTS:
     void sameAnswersWhateverTheCLibrarysLocale_data();
     void sameAnswersWhateverTheCLibrarysLocale();
     void conversionMessageQuotesTheText();
+    void supplyVoltageStandsOnTheVerdictsSide_data();
+    void supplyVoltageStandsOnTheVerdictsSide();
 };
 
 void NumberTextTest::formatsLengths_data() {
@@ -310,6 +312,23 @@ void NumberTextTest::conversionMessageQuotesTheText() {
     QCOMPARE(NumberConversionError(QStringLiteral(" ")).inRow(2).message(),
              QStringLiteral("Строка 2: ") + quoted(" ") +
                  QStringLiteral(" не является числом: длина содержит только пробелы."));
+}
+
+// A voltage just over the unit's 36 V is refused: its figure must not read 36,00.
+void NumberTextTest::supplyVoltageStandsOnTheVerdictsSide_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("exactly the limit") << 36.0f << QStringLiteral("36,00");
+    QTest::newRow("just over it") << 36.0000229f << QStringLiteral("36,00002");
+    QTest::newRow("just under it") << 35.996f << QStringLiteral("36,00");
+    QTest::newRow("far over it") << 56.03f << QStringLiteral("56,03");
+}
+
+void NumberTextTest::supplyVoltageStandsOnTheVerdictsSide() {
+    QFETCH(float, volts);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(number_text::formatVoltsAgainst(volts, 36.0f), text);
 }
 
 UI_TEST_MAIN(NumberTextTest)

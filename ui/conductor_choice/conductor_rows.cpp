@@ -35,23 +35,6 @@ QString shortestDecimal(long long units, int places, const QLocale& locale) {
                                       decimals);
 }
 
-QString figure(float value, int decimals) {
-    return QLocale().toString(static_cast<double>(value), 'f', decimals);
-}
-
-// The power unit's voltage with as many decimals as it takes for the rounded figure
-// to stand on the same side of the limit as the verdict: 36,00 must not be refused.
-QString voltsAgainst(float volts, float limit) {
-    for (int decimals = 2; decimals < 6; ++decimals) {
-        const double scale = std::pow(10.0, decimals);
-        const double shown = std::round(static_cast<double>(volts) * scale) / scale;
-        if ((shown > limit) == (volts > limit)) {
-            return figure(volts, decimals);
-        }
-    }
-    return figure(volts, 6);
-}
-
 } // namespace
 
 Answerer lumpedAnswerer(float nEx, float nXX, const calc::LineParameters& parameters) {
@@ -87,8 +70,9 @@ Answerer chainAnswerer(std::vector<calc::ChainSegment> chain,
                 [&parameters](const calc::ChainVerdict& verdict) -> std::optional<Answer> {
                     return Answer{{verdict.acceptable ? QStringLiteral("допустим")
                                                       : QStringLiteral("недопустим"),
-                                   voltsAgainst(verdict.supplyVoltage, parameters.SupplyVoltageMax),
-                                   figure(verdict.totalCurrent, 3)},
+                                   number_text::formatVoltsAgainst(verdict.supplyVoltage,
+                                                                   parameters.SupplyVoltageMax),
+                                   number_text::formatFigure(verdict.totalCurrent, 3)},
                                   verdict.acceptable};
                 },
                 [](calc::Refusal) -> std::optional<Answer> { return std::nullopt; },
