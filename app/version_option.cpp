@@ -30,6 +30,7 @@ std::optional<int> answerVersionOption(int argc, char** argv) {
         }
     }
 #endif
-    const bool written = std::printf("line-length %s\n", LINE_LENGTH_VERSION) > 0;
+    // Written as it stands: no format, so no locale of the C library's touches it.
+    const bool written = std::fputs("line-length " LINE_LENGTH_VERSION "\n", stdout) >= 0;
     return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
