@@ -151,12 +151,7 @@ void FullDiskTest::openWithAChain() {
 }
 
 void FullDiskTest::save(const QString& path) {
-    fixture_.boxes().expectFileDialog(path);
-    ui::TForm1* window = &fixture_.window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    fixture_.saveReportWithCtrlS(path);
 }
 
 void FullDiskTest::reportOnASmallDisk_data() {

@@ -173,12 +173,10 @@ void ReportFitTest::everyWordInItsCellAndPage() {
 
     const QString path =
         QDir(folder_.path()).filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
-    fixture_.boxes().expectFileDialog(path);
-    ui::TForm1* window = &fixture_.window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(fixture_.boxes().takeFileDialog().has_value());
+    fixture_.saveReportWithCtrlS(path);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // The figures the check gives for the same inputs, set as the report sets them.
     const std::vector<calc::ChainSegment> chain(

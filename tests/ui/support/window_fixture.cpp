@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 void WindowFixture::open(const QLocale& locale) {
@@ -29,4 +30,13 @@ void verifyInputErrorBox(const std::optional<ModalBoxWatcher::Box>& box) {
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->title, QStringLiteral("Ошибка"));
+}
+
+void WindowFixture::saveReportWithCtrlS(const QString& path) {
+    boxes().expectFileDialog(path);
+    ui::TForm1* shown = window_.get();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }));
+    QTest::keyClick(shown, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(boxes().takeFileDialog().has_value());
 }

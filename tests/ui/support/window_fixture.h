@@ -25,6 +25,10 @@ public:
     const FormControls& controls() const { return *controls_; }
     ModalBoxWatcher& boxes() { return *boxes_; }
 
+    // Saves the shown tab's report as the user does: Ctrl+S on the active window, the
+    // file dialog answered with the path.
+    void saveReportWithCtrlS(const QString& path);
+
 private:
     std::unique_ptr<ui::TForm1> window_;
     std::unique_ptr<ModalBoxWatcher> boxes_;
