@@ -173,7 +173,14 @@ def main():
     if not check(manager is not None, "openbox did not start"):
         return failures.summary(0)
     scratch = tempfile.mkdtemp(prefix="answer-spoken-")
-    program = Program(sys.argv[1], LC_ALL=SESSION, LANG=SESSION)
+    # Under the leak checker of the sanitizer build, what Qt's accessibility bridge
+    # loses of the keys sent to Orca is Qt's own (lsan_screen_reader.supp). The
+    # window tests run the program's own code under the same checker.
+    leaks = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                           "lsan_screen_reader.supp")
+    if os.environ.get("LSAN_OPTIONS"):
+        leaks += ":" + os.environ["LSAN_OPTIONS"]
+    program = Program(sys.argv[1], LC_ALL=SESSION, LANG=SESSION, LSAN_OPTIONS=leaks)
     reader = None
     turn = None
     cases = 3
