@@ -8,7 +8,6 @@ table pasted back in. Another program's side is xclip.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
-import os
 import subprocess
 import sys
 
@@ -23,7 +22,6 @@ HEADER = "№\tДлина\tТип датчика\n"
 # cell empty (the type list's choice, Ex, is taken for it).
 SPREADSHEET = "100\t%s\r\n2,5\t\r\n" % XX
 ACCEPTABLE = "Данный вариант подключения допустим"
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def clipboard(selection="clipboard"):
@@ -127,7 +125,7 @@ def main():
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
     finally:
         # Closed as a window manager closes it; it must end cleanly.
-        subprocess.run([sys.executable, os.path.join(HERE, "close_window.py"), TITLE],
+        subprocess.run([sys.executable, "-m", "x_window", "close", TITLE],
                        stdout=subprocess.DEVNULL, timeout=60)
         try:
             status = program.process.wait(20)

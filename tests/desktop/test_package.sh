@@ -70,8 +70,8 @@ status=0
 # goes looking for whatever bus it can find on the machine.
 "$here/private_desktop.sh" dbus-run-session -- bash -c '
     "$1" & app=$!
-    "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
-    wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" \
+    "$2" -m x_window close "$3" 20 || { kill "$app"; exit 1; }
+    wait "$app"' _ "$root/usr/bin/line-length" "$python" "$title" \
     >"$scratch/shown" || status=$?
 cat "$scratch/shown"
 [ "$status" -eq 0 ] || fail "the installed program did not show its window and close cleanly ($status)"

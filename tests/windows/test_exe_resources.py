@@ -7,13 +7,11 @@ code page, no elevation) and the version information Explorer shows, read from t
 program's resource table as Windows reads it, with the build's version in each place.
   test_exe_resources.py LINE_LENGTH_EXE VERSION"""
 
-import pathlib
 import struct
 import sys
 import xml.etree.ElementTree as ET
 
-sys.path.insert(0, str(pathlib.Path(__file__).parent))
-import pe_resources  # noqa: E402
+import pe_resources
 
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 failures = []
