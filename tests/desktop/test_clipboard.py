@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import TITLE, Failures, Program, announced, wait_for, xdotool
+from desktop_session import TITLE, Failures, Program, announced, run, wait_for, xdotool
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -138,4 +138,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))
