@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import TITLE, Failures, Program, announced, run, wait_for, xdotool
+from desktop_session import TITLE, Failures, Program, announced, expect, run, wait_for, xdotool
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -37,7 +37,7 @@ def offer(text):
     in the background until another owner takes the clipboard."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
-    return wait_for(lambda: clipboard() == text, 10)
+    return expect(lambda: clipboard() == text, "the clipboard to hold the offered %r" % text, 10)
 
 
 def table_rows(table):
