@@ -26,7 +26,9 @@ need() {
     done
 }
 
-PRODUCT="Длина линии ЛУМ-7"
+# The program's name, as CTest gives it from cmake/identity.cmake.
+[ -n "${LINE_LENGTH_NAME:-}" ] || fail "LINE_LENGTH_NAME is not set: run the test through CTest"
+PRODUCT="$LINE_LENGTH_NAME"
 INSTALLER_TITLE="Установка программы «$PRODUCT»"
 UNINSTALLER_TITLE="Удаление программы «$PRODUCT»"
 PROGRAM_TITLE="Программа для расчета длинны линии для ЛУМ-7"
