@@ -3,6 +3,7 @@
 
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
+#include "line_length/identity.h"
 #include "running_mark.h"
 #include "session_end.h"
 #include "start_failure.h"
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     try {
         endOnSessionSignals(&*application);
         // Lets the desktop match the window to its menu entry and icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(LINE_LENGTH_DESKTOP_ID));
         QApplication::setWindowIcon(ui::windowIcon());
         // Outlives the window, for the box that reports a failure.
         const ui::ToolkitTranslations translations;

@@ -3,6 +3,8 @@
 
 #include "start_failure.h"
 
+#include "line_length/identity.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -44,7 +46,7 @@ void tellTheUser(const QString& line) {
 #ifdef Q_OS_WIN
     // A window program has no console: the line would reach nobody.
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()),
-                reinterpret_cast<const wchar_t*>(u"Длина линии ЛУМ-7"), MB_OK | MB_ICONERROR);
+                reinterpret_cast<const wchar_t*>(u"" LINE_LENGTH_NAME), MB_OK | MB_ICONERROR);
 #endif
 }
 

@@ -3,7 +3,7 @@
 
 #include "version_option.h"
 
-#include "line_length/version.h"
+#include "line_length/identity.h"
 
 #include <cstdio>
 #include <string_view>

@@ -3,6 +3,7 @@
 
 #include "ui/error_reporting.h"
 
+#include "line_length/identity.h"
 #include "number_text/number_text.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ void showException(QWidget* parent, const FailureReport& report) {
     // Titled with the program's Russian name, as its menu entry and installer give it;
     // a screen reader names the box by it. Not set as the application's display name,
     // which Qt would append to the main window's own title.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Длина линии ЛУМ-7"), report.message,
+    QMessageBox box(QMessageBox::Critical, QStringLiteral(LINE_LENGTH_NAME), report.message,
                     QMessageBox::Ok, parent);
     if (!report.details.isEmpty()) {
         box.setDetailedText(report.details);

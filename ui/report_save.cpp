@@ -3,7 +3,7 @@
 
 #include "ui/report_save.h"
 
-#include "line_length/version.h"
+#include "line_length/identity.h"
 #include "ui/report_writer.h"
 #include "ui/toolkit_settings.h"
 
@@ -99,7 +99,7 @@ void saveReport(QWidget* parent, Report report, const QString& baseName) {
     if (path.isEmpty()) {
         return;
     }
-    report.author = QStringLiteral("Длина линии ЛУМ-7");
+    report.author = QStringLiteral(LINE_LENGTH_NAME);
     report.program =
         QStringLiteral("%1, версия %2").arg(report.author, QStringLiteral(LINE_LENGTH_VERSION));
     report.created =

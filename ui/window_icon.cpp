@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-// The colours of packaging/net.linelength.LineLength.png (ARGB, not premultiplied);
+// The colours of packaging/icon.png (ARGB, not premultiplied);
 // a pixel's letter is its index from 'a'.
 constexpr std::array<QRgb, 25> Palette = {
     0x00000000, 0x1e1b3550, 0x401b3550, 0x771b3651, 0xff1b3550, 0xff1e3b59, 0xff29527b,

@@ -5,7 +5,7 @@
 ; newer version unasked. The uninstaller removes exactly what its installer put in
 ; place, and the Apps & features entry only once that is gone.
 ;   makensis -DVERSION -DSETUP -DICON -DLICENCE -DLICENCE_NAME -DNOTICES -DNOTICES_NAME -DPUT
-;       -DREMOVE -DKILOBYTES
+;       -DREMOVE -DKILOBYTES -DIDENTITY
 ; Options: /S silent, /DESKTOP a desktop shortcut too, /D=FOLDER (last) another folder.
 ; Exit codes for /S, besides NSIS's own (1 cancelled, 2 aborted):
 ;   3 the program is running   4 a newer version is installed   5 Windows older than 10
@@ -20,7 +20,8 @@ ManifestDPIAware true
 ManifestSupportedOS {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
 SetCompressor /SOLID lzma
 
-!define PRODUCT "Длина линии ЛУМ-7"
+; PRODUCT, the program's name, and PUBLISHER (make_installer.cmake, from cmake/identity.cmake).
+!include /CHARSET=UTF8 "${IDENTITY}"
 !define QUOTED "«${PRODUCT}»"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\line-length"
 ; Held by the program while it runs (app/running_mark.h).
@@ -47,8 +48,8 @@ VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${QUOTED}"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "CompanyName" "The line-length developers"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "© The line-length developers"
+VIAddVersionKey /LANG=1049 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "© ${PUBLISHER}"
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -165,7 +166,7 @@ Section "Программа" program
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\line-length.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The line-length developers"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\line-length.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     ; Run where it is (_?=), not from a copy in Temp that it would start and leave, so

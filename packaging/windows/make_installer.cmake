@@ -115,7 +115,13 @@ set(notices_names NOTICE.txt THIRD-PARTY-NOTICES.txt LiberationSans-OFL.txt)
 page_text(${lists}/licence.txt ${licence_name})
 page_text(${lists}/notices.txt ${notices_names})
 string(REPLACE ";" ", " notices_names "${notices_names}")
+# Who the program is, as cmake/identity.cmake says, in a file of its own: the name in
+# Cyrillic reaches makensis whole, whatever the command line's code page.
+include(${SOURCE_DIR}/cmake/identity.cmake)
+file(WRITE ${lists}/identity.nsh "!define PRODUCT \"${LINE_LENGTH_NAME}\"\n"
+    "!define PUBLISHER \"${LINE_LENGTH_ORGANISATION}\"\n")
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DSETUP=${SETUP}
+    -DIDENTITY=${lists}/identity.nsh
     -DICON=${ICON} -DPUT=${lists}/put.nsh -DREMOVE=${lists}/remove.nsh -DKILOBYTES=${kilobytes}
     -DLICENCE=${lists}/licence.txt -DLICENCE_NAME=${licence_name}
     "-DNOTICES=${lists}/notices.txt" "-DNOTICES_NAME=${notices_names}"

@@ -9,6 +9,8 @@
 # itself, so that it never shows in a command line or the environment;
 # LINE_LENGTH_SIGN_TIMESTAMP (optional): an RFC 3161 time-stamping server, so that the
 # signature stays valid after the certificate expires.
+# The signature names the program (Windows shows it in the prompt for a download).
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/identity.cmake)
 find_program(OSSLSIGNCODE osslsigncode REQUIRED)
 set(signed "${FILE}.signing")
 set(timestamp)
@@ -18,7 +20,7 @@ endif()
 file(REMOVE "${signed}")
 execute_process(COMMAND ${OSSLSIGNCODE} sign -pkcs12 "$ENV{LINE_LENGTH_SIGN_PKCS12}"
         -readpass "$ENV{LINE_LENGTH_SIGN_PASSWORD_FILE}" -h sha256
-        -n "Длина линии ЛУМ-7" ${timestamp} -in "${FILE}" -out "${signed}"
+        -n "${LINE_LENGTH_NAME}" ${timestamp} -in "${FILE}" -out "${signed}"
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 if(failed)
     file(REMOVE "${signed}")

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The line-length developers
 
 #include "calc/chain_check.h"
+#include "case_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,11 @@ struct ChainCase {
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": " << chainOf(c.segments) << ", " << exact(c.resistanceEntry)
+        << " Ω/km; expected " << (c.acceptable ? "acceptable" : "not acceptable") << ", V[0] "
+        << exact(c.supplyVoltage) << " V, U " << exact(c.farEndVoltage) << " V, Isum "
+        << exact(c.totalCurrent) << " A, " << c.raises << " raises";
 }
 
 class ChainCheck : public testing::TestWithParam<ChainCase> {};
@@ -101,7 +106,12 @@ struct SensorFiguresCase {
 };
 
 void PrintTo(const SensorFiguresCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": " << chainOf(c.segments) << ", " << exact(c.resistanceEntry)
+        << " Ω/km; expected voltages "
+        << (c.voltages.empty() ? std::string("walked again") : listOf(c.voltages))
+        << " V, currents "
+        << (c.currents.empty() ? std::string("walked again") : listOf(c.currents)) << " A";
 }
 
 class ChainSensorFigures : public testing::TestWithParam<SensorFiguresCase> {};

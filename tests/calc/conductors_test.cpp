@@ -3,6 +3,7 @@
 
 #include "calc/conductors.h"
 #include "calc/lumped_line.h"
+#include "case_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,10 @@ struct TemperatureCase {
 };
 
 void PrintTo(const TemperatureCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": " << (c.conductorClass == ConductorClass::Rigid ? "rigid" : "flexible")
+        << " " << c.crossSectionHundredths << " hundredths of a mm² at " << exact(c.celsius)
+        << " °C; expected " << exact(c.ohmsPerKm) << " Ω/km";
 }
 
 class ConductorAtTemperature : public testing::TestWithParam<TemperatureCase> {};

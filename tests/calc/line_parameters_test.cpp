@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The line-length developers
 
 #include "calc/line_parameters.h"
+#include "case_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ struct PowerCase {
 };
 
 void PrintTo(const PowerCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": " << (c.tab == Tab::Lumped ? "lumped" : "chain") << " tab, "
+        << nameOf(c.type) << "; expected " << exact(c.watts) << " W";
 }
 
 class PerTabSensorPower : public ::testing::TestWithParam<PowerCase> {};

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The line-length developers
 
 #include "calc/lumped_line.h"
+#include "case_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,10 @@ struct LumpedCase {
 };
 
 void PrintTo(const LumpedCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": nEx " << exact(c.nEx) << ", nXX " << exact(c.nXX) << ", "
+        << exact(c.resistanceEntry) << " Ω/km; expected "
+        << (c.powerLimit ? std::string("the power verdict") : exact(c.length) + " m");
 }
 
 class LumpedLine : public testing::TestWithParam<LumpedCase> {};
@@ -79,7 +83,9 @@ struct RefusedCase {
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": nEx " << exact(c.nEx) << ", nXX " << exact(c.nXX) << ", " << exact(c.r)
+        << " Ω/m; expected the refusal " << nameOf(c.reason);
 }
 
 class LumpedLineRefusal : public testing::TestWithParam<RefusedCase> {};
@@ -123,7 +129,9 @@ struct WorkingCase {
 };
 
 void PrintTo(const WorkingCase& c, std::ostream* os) {
-    *os << c.name;
+    using namespace case_printing;
+    *os << c.name << ": nEx " << exact(c.nEx) << ", nXX " << exact(c.nXX) << "; expected P "
+        << exact(c.power) << " W, U " << exact(c.voltage) << " V, I " << exact(c.current) << " A";
 }
 
 class LumpedLineWorking : public testing::TestWithParam<WorkingCase> {};

@@ -10,20 +10,65 @@ folders) with a private D-Bus session:
 
 Nothing here waits for a fixed time: each step waits, with a generous deadline for a
 loaded machine, for the state it leads to (a window mapped, a popup shown or gone, a
-text on the bus)."""
+text on the bus). A wait that must end in its state (expect) and runs out says so in
+a FAIL line naming what it waited for, and the test goes on to judge what it can; a
+script's main run by run() ends in such a line, not a traceback, when a helper
+program does not end or fails, or a control is not there."""
 
 import os
+import shlex
 import signal
 import subprocess
+import traceback
 
 import pyatspi
 from Xlib import X, display
 
 from x_window import popup_shown, wait_for
 
-__all__ = ["TITLE", "Failures", "Program", "announced", "wait_for", "walk", "xdotool"]
+__all__ = ["TITLE", "Failures", "Program", "announced", "expect", "run", "wait_for", "walk",
+           "xdotool"]
 
 TITLE = "Программа для расчета длинны линии для ЛУМ-7"
+
+
+# The waits of this run that ran out: each fails the run, whatever main returns.
+timed_out = []
+
+
+def expect(what, waited_for, seconds=20):
+    """Waits until what() gives a true value and returns it; at the deadline prints a
+    FAIL line that says what was waited for (`waited_for`, e.g. "the list to open"),
+    fails the run, and returns the last value for the test to judge."""
+    found = wait_for(what, seconds)
+    if not found:
+        message = "waited %g s for %s, in vain" % (seconds, waited_for)
+        timed_out.append(message)
+        print("FAIL:", message, flush=True)
+    return found
+
+
+def run(main):
+    """A test script's main, its exit code for sys.exit: 1 also when a wait ran out,
+    and a FAIL line, not a traceback, when it stops on a helper program or a control."""
+    try:
+        status = main()
+    except subprocess.TimeoutExpired as expired:
+        print("FAIL: waited %g s for `%s` to end, in vain"
+              % (expired.timeout, shlex.join(map(str, expired.cmd))), flush=True)
+        status = 1
+    except subprocess.CalledProcessError as failed:
+        print("FAIL: `%s` ended with %d" % (shlex.join(map(str, failed.cmd)), failed.returncode),
+              flush=True)
+        status = 1
+    except LookupError as missing:
+        print("FAIL:", missing, flush=True)
+        status = 1
+    except Exception:  # noqa: BLE001 the test's own fault: said so, with where it was
+        traceback.print_exc()
+        print("FAIL: the test stopped on the error above", flush=True)
+        status = 1
+    return 1 if timed_out else status
 
 
 def walk(node):
@@ -62,7 +107,7 @@ class Failures:
         return condition
 
     def summary(self, cases):
-        failed = len(self.messages)
+        failed = len(self.messages) + len(timed_out)
         print("%d passed, %d failed" % (max(cases - failed, 0), failed))
         return 1 if failed else 0
 
@@ -143,10 +188,13 @@ class Program:
     def retype(self, field, text):
         """Clicks into the field, selects all of its text and types the new text over it."""
         self.click(field)
-        wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 20)
+        name = announced(field)
+        expect(lambda: field.getState().contains(pyatspi.STATE_FOCUSED),
+               "the field %r to take the keyboard focus" % name)
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "20", text)
-        wait_for(lambda: field.queryText().getText(0, -1) == text, 20)
+        expect(lambda: field.queryText().getText(0, -1) == text,
+               "the field %r to read %r" % (name, text))
         return field.queryText().getText(0, -1)
 
     def press(self, button):
@@ -154,7 +202,8 @@ class Program:
 
     def switch_to(self, page_name):
         self.click(self.control(pyatspi.ROLE_PAGE_TAB, page_name))
-        wait_for(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON), 30)
+        expect(lambda: self.showing(pyatspi.ROLE_PUSH_BUTTON),
+               "the page %r to show its buttons" % page_name, 30)
 
     def red_pixels(self, node):
         """How many pixels of the control are drawn in a clearly red colour."""

@@ -31,7 +31,7 @@ import tempfile
 import pyatspi
 from Xlib import X, display
 
-from desktop_session import Failures, Program, wait_for, xdotool
+from desktop_session import Failures, Program, run, wait_for, xdotool
 
 NBSP = "\u00a0"
 SESSION = "ru_RU.UTF-8"
@@ -287,4 +287,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

@@ -8,13 +8,12 @@ table pasted back in. Another program's side is xclip.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
-import os
 import subprocess
 import sys
 
 import pyatspi
 
-from desktop_session import TITLE, Failures, Program, announced, wait_for, xdotool
+from desktop_session import TITLE, Failures, Program, announced, expect, run, wait_for, xdotool
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -23,7 +22,6 @@ HEADER = "№\tДлина\tТип датчика\n"
 # cell empty (the type list's choice, Ex, is taken for it).
 SPREADSHEET = "100\t%s\r\n2,5\t\r\n" % XX
 ACCEPTABLE = "Данный вариант подключения допустим"
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def clipboard(selection="clipboard"):
@@ -39,7 +37,7 @@ def offer(text):
     in the background until another owner takes the clipboard."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
-    return wait_for(lambda: clipboard() == text, 10)
+    return expect(lambda: clipboard() == text, "the clipboard to hold the offered %r" % text, 10)
 
 
 def table_rows(table):
@@ -127,7 +125,7 @@ def main():
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
     finally:
         # Closed as a window manager closes it; it must end cleanly.
-        subprocess.run([sys.executable, os.path.join(HERE, "close_window.py"), TITLE],
+        subprocess.run([sys.executable, "-m", "x_window", "close", TITLE],
                        stdout=subprocess.DEVNULL, timeout=60)
         try:
             status = program.process.wait(20)
@@ -140,4 +138,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

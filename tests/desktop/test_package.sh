@@ -15,6 +15,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Debian's own Python, which has the Debian packages' modules (python3-xlib).
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
+# Who the program is (desktop id, name, organisation), as CTest gives it from
+# cmake/identity.cmake.
+app_id="${LINE_LENGTH_DESKTOP_ID:-}"
+[ -n "$app_id" ] && [ -n "${LINE_LENGTH_NAME:-}" ] && [ -n "${LINE_LENGTH_ORGANISATION:-}" ] ||
+    fail "LINE_LENGTH_DESKTOP_ID, LINE_LENGTH_NAME and LINE_LENGTH_ORGANISATION are not set:" \
+        "run the test through CTest"
 
 (cd "$build_dir" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; fail "cpack"; }
@@ -29,7 +35,6 @@ done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
-app_id=net.linelength.LineLength
 for file in usr/bin/line-length usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     usr/share/icons/hicolor/48x48/apps/$app_id.png; do
@@ -37,6 +42,17 @@ for file in usr/bin/line-length usr/share/applications/$app_id.desktop \
 done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry"
+# The menu entry and the software centre name the program and its icon as it names itself.
+for line in "Name[ru]=$LINE_LENGTH_NAME" "Icon=$app_id"; do
+    grep -qxF "$line" "$root/usr/share/applications/$app_id.desktop" ||
+        fail "the desktop entry lacks «$line»"
+done
+for element in "<id>$app_id</id>" "<name xml:lang=\"ru\">$LINE_LENGTH_NAME</name>" \
+    "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "<developer_name>$LINE_LENGTH_ORGANISATION</developer_name>"; do
+    grep -qF "$element" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo lack «$element»"
+done
 
 # The licence where Debian keeps it, in its machine-readable form (read strictly by
 # python3-debian's parser), naming the GPL-3+ for every file the package installs;
@@ -70,8 +86,8 @@ status=0
 # goes looking for whatever bus it can find on the machine.
 "$here/private_desktop.sh" dbus-run-session -- bash -c '
     "$1" & app=$!
-    "$4" "$2" "$3" 20 || { kill "$app"; exit 1; }
-    wait "$app"' _ "$root/usr/bin/line-length" "$here/close_window.py" "$title" "$python" \
+    "$2" -m x_window close "$3" 20 || { kill "$app"; exit 1; }
+    wait "$app"' _ "$root/usr/bin/line-length" "$python" "$title" \
     >"$scratch/shown" || status=$?
 cat "$scratch/shown"
 [ "$status" -eq 0 ] || fail "the installed program did not show its window and close cleanly ($status)"

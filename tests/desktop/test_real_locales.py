@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import Failures, Program, announced, wait_for
+from desktop_session import Failures, Program, announced, run, wait_for
 
 # What the program writes for these locales (Qt's and CLDR's data): the decimal
 # separator, which the user also types, the separator between groups of digits, and the
@@ -175,4 +175,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

@@ -25,7 +25,7 @@ import tempfile
 import pyatspi
 from Xlib import X, Xatom, Xutil, display
 
-from desktop_session import TITLE, Failures, Program, wait_for, walk, xdotool
+from desktop_session import TITLE, Failures, Program, run, wait_for, walk, xdotool
 from x_window import GONE, find_window
 
 POSITION = (308, 116)
@@ -322,4 +322,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import Failures, Program, announced, wait_for
+from desktop_session import Failures, Program, announced, run, wait_for
 
 NBSP = "\u00a0"
 SESSION = "ru_RU.UTF-8"
@@ -61,4 +61,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

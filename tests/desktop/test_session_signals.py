@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import Failures, Program, walk, wait_for, xdotool
+from desktop_session import Failures, Program, run, wait_for, walk, xdotool
 
 DETAILS = "Показать подробности..."
 
@@ -62,9 +62,10 @@ def main():
         if failures.check(program.frame is not None, "the window did not appear") and \
                 (not with_box or open_box_with_details(program, failures)):
             program.process.send_signal(number)
-            status = program.process.wait(30)
-    except subprocess.TimeoutExpired:
-        failures.check(False, "the program did not end within 30 s of %s" % name)
+            try:
+                status = program.process.wait(30)
+            except subprocess.TimeoutExpired:
+                failures.check(False, "the program did not end within 30 s of %s" % name)
     finally:
         if program.process.poll() is None:
             program.process.kill()
@@ -76,4 +77,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

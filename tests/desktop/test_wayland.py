@@ -21,7 +21,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import TITLE, Failures, wait_for, walk
+from desktop_session import TITLE, Failures, run, wait_for, walk
 
 NBSP = "\u00a0"
 EXPECTED = "Максимальная длина кабеля (Lmax) составит  6" + NBSP + "500,00 м"
@@ -136,4 +136,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(main))

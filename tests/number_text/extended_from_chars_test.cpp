@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -20,8 +22,17 @@ struct ReadCase {
     long double value;    // only where the text reads
 };
 
+// The text in C's quotes, so that a space or a sign at its ends shows, and the value
+// with all 64 bits of its mantissa in decimal digits.
 void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.name << ": \"" << c.text << "\"; expected ";
+    if (c.error == std::errc()) {
+        *os << std::setprecision(std::numeric_limits<long double>::max_digits10) << c.value;
+    } else {
+        *os << (c.error == std::errc::invalid_argument ? "invalid_argument"
+                                                       : "result_out_of_range");
+    }
+    *os << ", " << c.consumed << " characters read";
 }
 
 class ExtendedFromChars : public ::testing::TestWithParam<ReadCase> {};

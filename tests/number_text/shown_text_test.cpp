@@ -9,6 +9,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -17,6 +20,39 @@ struct Case {
     qsizetype limit;
     QString shown; // between the isolates, and the cut mark if any
 };
+
+// A text as a failing case prints it: in quotes, every character that shows nothing or
+// could pass for another (a format character, a control, a space other than U+0020)
+// written as \u{…}, and a long one by its start and its length, on one line.
+std::string printable(const QString& text) {
+    constexpr qsizetype Shown = 60;
+    std::string out = "\"";
+    const QString start = text.left(Shown);
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        char32_t point = start[i].unicode();
+        if (start[i].isHighSurrogate() && i + 1 < start.size() && start[i + 1].isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(start[i], start[i + 1]);
+            ++i;
+        }
+        const bool plain = !QChar::isSurrogate(point) && QChar::isPrint(point) &&
+                           (QChar::category(point) != QChar::Separator_Space || point == U' ') &&
+                           point != U'"' && point != U'\\';
+        out += plain ? QString::fromUcs4(&point, 1).toStdString()
+                     : "\\u{" +
+                           QString::number(static_cast<uint>(point), 16).toUpper().toStdString() +
+                           "}";
+    }
+    out += '"';
+    if (text.size() > Shown) {
+        out += "… (" + std::to_string(text.size()) + " UTF-16 units)";
+    }
+    return out;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name << ": " << printable(c.text) << ", limit " << c.limit << "; expected "
+        << printable(c.shown);
+}
 
 const QString Open = QStringLiteral("\u2068");
 const QString Close = QStringLiteral("\u2069");

@@ -4,6 +4,7 @@
 // A user whose desktop session is English (en_US.UTF-8) meets the same Russian window:
 // the boxes' own buttons speak the program's language, not the session's.
 
+#include "line_length/identity.h"
 #include "ui/bundled_fonts.h"
 #include "ui/toolkit_translations.h"
 #include "window_driver.h"
@@ -77,7 +78,7 @@ void EnglishSessionTest::boxesSpeakRussian_data() {
     const QString ok = QStringLiteral("OK");
     // clang-format off
     QTest::newRow("input error") << QStringLiteral("10") << QStringLiteral("Ошибка") << QStringList{ok};
-    QTest::newRow("unreadable number, its text behind the details button") << QStringLiteral("12345 ").repeated(20) << QStringLiteral("Длина линии ЛУМ-7") << QStringList{QStringLiteral("Показать подробности..."), ok};
+    QTest::newRow("unreadable number, its text behind the details button") << QStringLiteral("12345 ").repeated(20) << QStringLiteral(LINE_LENGTH_NAME) << QStringList{QStringLiteral("Показать подробности..."), ok};
     // clang-format on
 }
 

@@ -5,6 +5,7 @@
 // pasted, and a fault of the program reads as such in Russian, its technical text
 // kept behind the details button, while the window goes on as before.
 
+#include "line_length/identity.h"
 #include "ui/error_reporting.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
@@ -78,7 +79,7 @@ void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning() {
     QCOMPARE(box->text, message);
     QCOMPARE(box->details, details);
     QVERIFY(box->literal);
-    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
+    QCOMPARE(box->title, QStringLiteral(LINE_LENGTH_NAME));
     // The whole box, its OK button included, fits on the screen.
     const QRect screen = form().screen()->availableGeometry();
     QVERIFY2(box->frame.width() <= screen.width() && box->frame.height() <= screen.height(),
@@ -164,7 +165,7 @@ void ErrorBoxesTest::programFaultIsReportedInRussian() {
     QCOMPARE(box->details, details);
     QCOMPARE(box->icon, QMessageBox::Critical);
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box->title, QStringLiteral("Длина линии ЛУМ-7"));
+    QCOMPARE(box->title, QStringLiteral(LINE_LENGTH_NAME));
 
     // The window answers as before.
     driver::pick(controls().ComboBox1, QStringLiteral("1"));

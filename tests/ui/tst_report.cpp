@@ -8,7 +8,7 @@
 #include "calc/chain_check.h"
 #include "calc/lumped_line.h"
 #include "context_menu.h"
-#include "line_length/version.h"
+#include "line_length/identity.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
 #include "ui_test_main.h"
@@ -46,7 +46,7 @@
 namespace {
 
 const QString SaveCaption = QStringLiteral("Сохранить расчёт (PDF)…");
-const QString Program = QStringLiteral("Длина линии ЛУМ-7, версия " LINE_LENGTH_VERSION);
+const QString Program = QStringLiteral(LINE_LENGTH_NAME ", версия " LINE_LENGTH_VERSION);
 
 struct Run {
     int count;
@@ -535,7 +535,7 @@ void ReportTest::metadataNamesTheReport() {
     const QString pdfNs = QStringLiteral("http://ns.adobe.com/pdf/1.3/");
     QCOMPARE(xmpValues(xmp, dc, QStringLiteral("title")), QStringList{title});
     QCOMPARE(xmpValues(xmp, dc, QStringLiteral("creator")),
-             QStringList{QStringLiteral("Длина линии ЛУМ-7")});
+             QStringList{QStringLiteral(LINE_LENGTH_NAME)});
     QCOMPARE(xmpValues(xmp, dc, QStringLiteral("description")), QStringList{question});
     const QStringList keywords = xmpValues(xmp, dc, QStringLiteral("subject"));
     QVERIFY2(keywords.contains(QStringLiteral("ЛУМ-7")) && keywords.contains(keyword),

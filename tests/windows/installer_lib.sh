@@ -17,13 +17,18 @@ on_display() {
     fi
 }
 
+# The windows on the display (tests/support/x_window.py, on the PYTHONPATH CTest sets).
+x_window() { /usr/bin/python3 -m x_window "$@"; }
+
 need() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is missing"
     done
 }
 
-PRODUCT="Длина линии ЛУМ-7"
+# The program's name, as CTest gives it from cmake/identity.cmake.
+[ -n "${LINE_LENGTH_NAME:-}" ] || fail "LINE_LENGTH_NAME is not set: run the test through CTest"
+PRODUCT="$LINE_LENGTH_NAME"
 INSTALLER_TITLE="Установка программы «$PRODUCT»"
 UNINSTALLER_TITLE="Удаление программы «$PRODUCT»"
 PROGRAM_TITLE="Программа для расчета длинны линии для ЛУМ-7"
@@ -167,10 +172,10 @@ wait_for_probe() {
 }
 
 # Closes the program's window as the user does (the closer asks until the window has
-# gone) and checks that it ended well: stop_program CLOSE_WINDOW_PY
+# gone) and checks that it ended well.
 stop_program() {
     local status=0 deadline=$((SECONDS + 120))
-    /usr/bin/python3 "$1" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+    x_window close "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
     while kill -0 "$app" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end when its window was closed"
         sleep 0.1
@@ -182,8 +187,7 @@ stop_program() {
 
 # The same for a program started by the shell or the installer, whose process and exit
 # code the test does not have: it waits for every process of the prefix to end.
-# stop_started_program CLOSE_WINDOW_PY
 stop_started_program() {
-    /usr/bin/python3 "$1" "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
+    x_window close "$PROGRAM_TITLE" 30 >/dev/null || fail "could not close the program's window"
     timeout 120 "$wineserver" -w || fail "the program did not end when its window was closed"
 }

@@ -7,13 +7,12 @@ code page, no elevation) and the version information Explorer shows, read from t
 program's resource table as Windows reads it, with the build's version in each place.
   test_exe_resources.py LINE_LENGTH_EXE VERSION"""
 
-import pathlib
+import os
 import struct
 import sys
 import xml.etree.ElementTree as ET
 
-sys.path.insert(0, str(pathlib.Path(__file__).parent))
-import pe_resources  # noqa: E402
+import pe_resources
 
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 failures = []
@@ -61,8 +60,14 @@ check(len(versions) == 1, f"{len(versions)} version resources")
 strings = pe_resources.version_strings(versions[0]) if versions else {}
 check(strings.get("LegalCopyright", "").startswith("© "),
       f"LegalCopyright «{strings.get('LegalCopyright')}» has no ©")
-check(strings.get("ProductName") == "Длина линии ЛУМ-7",
-      f"ProductName «{strings.get('ProductName')}»")
+# Who the program is, as CTest gives it from cmake/identity.cmake.
+name = os.environ.get("LINE_LENGTH_NAME")
+organisation = os.environ.get("LINE_LENGTH_ORGANISATION")
+if not name or not organisation:
+    sys.exit("FAIL: LINE_LENGTH_NAME and LINE_LENGTH_ORGANISATION are not set: run the test "
+             "through CTest")
+check(strings.get("ProductName") == name, f"ProductName «{strings.get('ProductName')}»")
+check(strings.get("CompanyName") == organisation, f"CompanyName «{strings.get('CompanyName')}»")
 for key in ("FileVersion", "ProductVersion"):
     check(strings.get(key) == version, f"{key} «{strings.get(key)}», not {version}")
 # The numbers Explorer compares and shows in the Details tab (VS_FIXEDFILEINFO).

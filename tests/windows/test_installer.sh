@@ -6,13 +6,12 @@
 # driven with the mouse and keyboard to answer 1 Ex at 10 Ом/км, closed, then a silent
 # uninstall that must leave nothing behind: no file, no Start-menu entry, no
 # Apps & features key.
-#   test_installer.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY
+#   test_installer.sh SETUP_EXE PROBE_PLUGIN_DIR
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
 probe_dir="$2"
-close_window="$3"
 need xdotool /usr/bin/python3
 new_prefix
 state >"$scratch/clean"
@@ -56,7 +55,7 @@ wait_for_probe Label7.text "$answer" 10
 [ "$(probe_value Label7.colour)" = "$(probe_value Label7.normal)" ] ||
     fail "the answer is in $(probe_value Label7.colour), not the normal $(probe_value Label7.normal)"
 echo "answer: $answer"
-stop_program "$close_window"
+stop_program
 
 # Qt's shared settings, as another Qt program of the user leaves them: not the
 # uninstaller's to remove.

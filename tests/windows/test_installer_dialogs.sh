@@ -9,24 +9,21 @@
 # pages the install is made, and the finish page's "Запустить" starts the program in
 # the install folder.
 # Windows are found by title on the X display and waited for with a deadline; one that
-# vanishes while being looked at is only looked for again (x_windows.py).
-#   test_installer_dialogs.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY X_WINDOWS_PY
-#       RUN_COMMAND_EXE
+# vanishes while being looked at is only looked for again (x_window).
+#   test_installer_dialogs.sh SETUP_EXE PROBE_PLUGIN_DIR RUN_COMMAND_EXE
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
 probe_dir="$2"
-close_window="$3"
-x_windows="$4"
-run_command="$5"
+run_command="$3"
 need xdotool /usr/bin/python3
 # The boxes in Wine's own system font, as they are laid out for.
 [ -f /usr/share/wine/fonts/tahoma.ttf ] || fail "Wine's fonts are missing (fonts-wine)"
 new_prefix
 state >"$scratch/clean"
 
-x() { /usr/bin/python3 "$x_windows" "$@"; }
+x() { x_window "$@"; }
 # A window of the title, other than those given: shown TITLE [--not ID]...
 shown() { x wait "$1" 60 "${@:2}" || fail "no window «$1» ($*)"; }
 gone() { x gone "$1" 30 || fail "window $1 stayed"; }
@@ -128,7 +125,7 @@ WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state"
     WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" "$wine" "$setup" &
 installer=$!
 box="$(shown "$INSTALLER_TITLE")"
-stop_program "$close_window"
+stop_program
 # Enter typed twice would reach the wizard's first page: Next, which the pages below
 # are taken through with anyway.
 answer "$box" Return
@@ -152,7 +149,7 @@ wait_for_probe title "$PROGRAM_TITLE" 60
     fail "started by the finish page, the program runs in «$(probe_value folder)»"
 echo "finish page: the program started in $(probe_value folder)"
 # Started by the installer, which has ended: its end is that of the prefix's processes.
-stop_started_program "$close_window"
+stop_started_program
 [ "$default_folder/uninstall.exe" -nt "$scratch/before-wizard" ] || fail "the wizard installed nothing"
 [ "$(entry_value DisplayVersion)" != "" ] || fail "the wizard's install registered no version"
 echo "1 passed, 0 failed"

@@ -8,16 +8,14 @@
 # then the program started through it by the shell reports the folder it runs in), a
 # desktop shortcut is made only when asked (/DESKTOP), the same, and the uninstall
 # leaves nothing.
-#   test_installer_folder.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY READ_LNK_PY
-#       RUN_COMMAND_EXE
+#   test_installer_folder.sh SETUP_EXE PROBE_PLUGIN_DIR READ_LNK_PY RUN_COMMAND_EXE
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
 probe_dir="$2"
-close_window="$3"
-read_lnk="$4"
-run_command="$5"
+read_lnk="$3"
+run_command="$4"
 need /usr/bin/python3
 # Wine names the Windows user, and the profile folder, after $USER.
 export USER="Иван Петров"
@@ -68,7 +66,7 @@ check_install() {
     # The shell gives start no handle of the program it starts from a shortcut, so the
     # program's own exit code is not to be had here (the other tests check it); its end
     # is, as the end of every process of the prefix.
-    stop_started_program "$close_window"
+    stop_started_program
     wait "$app" || true
     app=""
 

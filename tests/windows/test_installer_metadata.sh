@@ -22,8 +22,12 @@ grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
     fail "the installer asks for more than the user's rights: $manifest"
 version="$(wrestool -x --raw -t 16 "$setup" | iconv -f UTF-16LE -t UTF-8 | tr -s '\0' '\n')" ||
     fail "no version information in $(basename "$setup")"
-for expected in "Установка программы «Длина линии ЛУМ-7»" "Длина линии ЛУМ-7" \
-    "© The line-length developers" "$build_version"; do
+# Who the program is, as CTest gives it from cmake/identity.cmake.
+name="${LINE_LENGTH_NAME:-}"
+organisation="${LINE_LENGTH_ORGANISATION:-}"
+[ -n "$name" ] && [ -n "$organisation" ] ||
+    fail "LINE_LENGTH_NAME and LINE_LENGTH_ORGANISATION are not set: run the test through CTest"
+for expected in "Установка программы «$name»" "$name" "© $organisation" "$build_version"; do
     grep -qxF "$expected" <<<"$version" || fail "the version information lacks «$expected»"
 done
 echo "manifest: DPI aware, Windows 10 and 11, as the user; version information: $(grep -c . <<<"$version") strings"

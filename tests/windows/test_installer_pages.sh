@@ -7,18 +7,17 @@
 # name, the licence page with the GPL, the notices page with NOTICE.txt and
 # THIRD-PARTY-NOTICES.txt and no rule wrapped into two lines. A picture of each page is
 # kept in PICTURE_DIR for a reader to look at.
-#   test_installer_pages.sh SETUP_EXE X_WINDOWS_PY PAGE_TEXTS_EXE PICTURE_DIR
+#   test_installer_pages.sh SETUP_EXE PAGE_TEXTS_EXE PICTURE_DIR
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
-x_windows="$2"
-page_texts="$3"
-pictures="$4"
+page_texts="$2"
+pictures="$3"
 need xdotool /usr/bin/python3
 [ -f /usr/share/wine/fonts/tahoma.ttf ] || fail "Wine's fonts are missing (fonts-wine)"
 mkdir -p "$pictures"
-x() { /usr/bin/python3 "$x_windows" "$@"; }
+x() { x_window "$@"; }
 
 # texts OUT: the shown page's texts into OUT (and the rich edit's into OUT.text); fails
 # on a text that does not fit.

@@ -6,16 +6,14 @@
 # remove the files Windows will not let go of and leave half a program. An uninstall
 # that still meets a file it cannot delete (another program holding it) must say so,
 # keep the Apps & features entry and its uninstaller, and finish when run again.
-#   test_installer_running.sh SETUP_EXE PROBE_PLUGIN_DIR CLOSE_WINDOW_PY HOLD_FILE_EXE
-#       RUN_COMMAND_EXE
+#   test_installer_running.sh SETUP_EXE PROBE_PLUGIN_DIR HOLD_FILE_EXE RUN_COMMAND_EXE
 set -euo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
 setup="$1"
 probe_dir="$2"
-close_window="$3"
-hold_file="$4"
-run_command="$5"
+hold_file="$3"
+run_command="$4"
 need /usr/bin/python3
 new_prefix
 state >"$scratch/clean"
@@ -31,7 +29,7 @@ expect_unchanged "$scratch/installed" "a silent install over the running program
 quiet_uninstall "$EXIT_RUNNING"
 expect_unchanged "$scratch/installed" "a silent uninstall of the running program"
 echo "running: the install and the uninstall refused with $EXIT_RUNNING, nothing changed"
-stop_program "$close_window"
+stop_program
 
 # Held open without sharing its deletion, as the running program's own DLLs are.
 mkfifo "$scratch/input"

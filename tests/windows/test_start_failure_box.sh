@@ -5,12 +5,10 @@
 # must show its Russian start-up line in a message box of its own, after the toolkit's
 # English box, and exit with code 1 once the user has closed both. Under Wine on a
 # virtual display, in a fresh prefix.
-#   test_start_failure_box.sh CLOSE_WINDOW_PY EMULATOR... PROGRAM
+#   test_start_failure_box.sh EMULATOR... PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/installer_lib.sh"
 on_display "$0" "$@"
-close_window="$1"
-shift
 new_prefix
 
 line="не удалось подключиться к графической среде, окно программы не может быть открыто"
@@ -19,11 +17,11 @@ caption="$PRODUCT"
 WINEDEBUG=+msgbox "$@" -platform nosuch >"$scratch/out" 2>"$scratch/err" </dev/null &
 app=$!
 # The toolkit's box first, titled with the program's name, then ours.
-/usr/bin/python3 "$close_window" line-length 120 || {
+x_window close line-length 120 || {
     sed 's/^/    stderr: /' "$scratch/err" | tail -n 20
     fail "the toolkit's box did not appear"
 }
-/usr/bin/python3 "$close_window" "$caption" 60 || {
+x_window close "$caption" 60 || {
     sed 's/^/    stderr: /' "$scratch/err" | tail -n 20
     fail "no message box titled «$caption» appeared"
 }
