@@ -4,6 +4,7 @@
 #include "ui/segment_clipboard.h"
 
 #include "calc/chain_check.h"
+#include "number_text/digit_groups.h"
 #include "number_text/number_text.h"
 #include "number_text/shown_text.h"
 #include "ui/segment_length.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace ui {
 namespace {
@@ -47,7 +50,7 @@ bool readsAsNumber(QStringView cell) {
         return false;
     }
     try {
-        number_text::readSingle(cell.toString());
+        number_text::readSingle(number_text::withoutDigitGroups(cell.toString()));
         return true;
     } catch (const number_text::NumberConversionError&) {
         return false;
@@ -71,8 +74,10 @@ struct LineOutcome {
     PasteRefusal refusal;
 };
 
-// Why the length cannot go into the table, or nothing when it can.
-std::optional<PasteRefusal> lengthFault(const QString& length) {
+// The length as the table keeps it: without the digit groups a spreadsheet writes, the
+// text the check reads back at «Расcчитать» as it reads a typed one. Or why it cannot
+// go into the table, said of the text as it was pasted.
+std::variant<QString, PasteRefusal> tableLength(const QString& length) {
     if (length.isEmpty()) {
         return PasteRefusal{QStringLiteral("нет длины отрезка."), {}};
     }
@@ -85,14 +90,16 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
                             quote.details};
     }
     try {
-        if (!isSegmentLength(length)) {
+        QString ungrouped = number_text::withoutDigitGroups(length);
+        if (!isSegmentLength(ungrouped)) {
             return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
                                 quote.details};
         }
-    } catch (const number_text::NumberConversionError& error) {
-        return PasteRefusal{error.message(), error.details()};
+        return ungrouped;
+    } catch (const number_text::NumberConversionError&) {
+        const number_text::NumberConversionError pasted(length);
+        return PasteRefusal{pasted.message(), pasted.details()};
     }
-    return std::nullopt;
 }
 
 LineOutcome readLine(Cells cells, const PasteTarget& target) {
@@ -106,10 +113,11 @@ LineOutcome readLine(Cells cells, const PasteTarget& target) {
     while (!cells.isEmpty() && cells.last().isEmpty()) {
         cells.removeLast();
     }
-    PastedSegment segment{cells.value(0).toString(), target.currentType};
-    if (const std::optional<PasteRefusal> fault = lengthFault(segment.length)) {
+    std::variant<QString, PasteRefusal> length = tableLength(cells.value(0).toString());
+    if (const auto* fault = std::get_if<PasteRefusal>(&length)) {
         return {std::nullopt, *fault};
     }
+    PastedSegment segment{std::get<QString>(std::move(length)), target.currentType};
     if (cells.size() > 1 && !cells.at(1).isEmpty()) {
         segment.type = cells.at(1).toString();
         if (!target.typeNames.contains(segment.type)) {
