@@ -40,6 +40,14 @@ bool isHeader(const Cells& cells, const QStringList& header) {
                       [](QStringView cell, const QString& name) { return cell == name; });
 }
 
+// A line a user wrote over the columns, «Длина, м» or «Длина, м | Тип»: no cell holds
+// a digit, so no cell is a length or a row number.
+bool isUsersHeader(const Cells& cells) {
+    return !isBlank(cells) && std::none_of(cells.begin(), cells.end(), [](QStringView cell) {
+        return std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.isDigit(); });
+    });
+}
+
 bool isRowNumber(QStringView cell) {
     return !cell.isEmpty() &&
            std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -182,12 +190,24 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
     // The lines are counted before any is read: more than the table has room for are
     // refused whatever they hold.
     const qsizetype firstEnd = text.indexOf(u'\n');
-    const bool headerFirst =
-        isHeader(cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd))),
-                 target.header);
-    const qsizetype rowLines = text.count(u'\n') + 1 - (headerFirst ? 1 : 0);
+    const Cells firstCells =
+        cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd)));
+    const bool ownHeaderFirst = isHeader(firstCells, target.header);
+    // Only over rows: a lone line without digits is no header but a bad length, and the
+    // box says what is wrong with it.
+    const bool usersHeader = !ownHeaderFirst && firstEnd >= 0 && isUsersHeader(firstCells);
+    // Where the rest fails, the box says that the first line was left out and why: the
+    // user may have meant it as a row.
+    const auto refused = [usersHeader](PasteRefusal refusal) {
+        if (usersHeader) {
+            refusal.reason +=
+                QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
+        }
+        return refusal;
+    };
+    const qsizetype rowLines = text.count(u'\n') + 1 - (ownHeaderFirst || usersHeader ? 1 : 0);
     if (rowLines > target.room) {
-        return tooManyRows(rowLines, target.room);
+        return refused(tooManyRows(rowLines, target.room));
     }
 
     QList<PastedSegment> segments;
@@ -196,23 +216,23 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
         ++number;
         const QString place = QStringLiteral("Строка %1 вставляемого текста: ").arg(number);
         const Cells cells = cellsOf(withoutCarriageReturn(rawLine));
-        if (isHeader(cells, target.header)) {
+        if (isHeader(cells, target.header) || (number == 1 && usersHeader)) {
             continue;
         }
         if (isBlank(cells)) {
-            return PasteRefusal{place + QStringLiteral("пустая строка."), {}};
+            return refused({place + QStringLiteral("пустая строка."), {}});
         }
         LineOutcome line = readLine(cells, target);
         if (!line.segment) {
-            return PasteRefusal{place + line.refusal.reason, line.refusal.details};
+            return refused({place + line.refusal.reason, line.refusal.details});
         }
         segments << *line.segment;
     }
     if (segments.isEmpty()) {
-        return PasteRefusal{QStringLiteral("В буфере обмена нет строк отрезков."), {}};
+        return refused({QStringLiteral("В буфере обмена нет строк отрезков."), {}});
     }
     if (segments.size() > target.room) {
-        return tooManyRows(segments.size(), target.room);
+        return refused(tooManyRows(segments.size(), target.room));
     }
     return segments;
 }

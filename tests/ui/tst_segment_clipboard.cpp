@@ -207,6 +207,15 @@ void SegmentClipboardTest::pastedRowsAreAppended_data() {
         << QList<Row>{{"1500,50", Ex}, {"12345", XX}};
     QTest::newRow("digit groups parted by narrow no-break spaces") << "1\u202f500\r\n"
                                                                    << QList<Row>{{"1500", XX}};
+    // A header the user wrote over the columns: a first line without a digit.
+    QTest::newRow("Calc: the user's header over length and type")
+        << ("Длина, м\tТип\r\n1\u00a0500,50\t" + Ex + "\r\n30\t\r\n")
+        << QList<Row>{{"1500,50", Ex}, {"30", XX}};
+    QTest::newRow("the user's header over a column of lengths")
+        << "Длина\n150\n2,5\n"
+        << QList<Row>{{"150", XX}, {"2,5", XX}};
+    QTest::newRow("the user's header over number, length, type and notes")
+        << ("№\tДлина, м\tТип\tПримечание\n1\t5\t" + Ex + "\tвход\n") << QList<Row>{{"5", Ex}};
     QTest::newRow("number, grouped length and type")
         << ("1\t2\u00a0000\t" + Ex + "\n") << QList<Row>{{"2000", Ex}};
 }
@@ -261,6 +270,10 @@ void SegmentClipboardTest::badPasteChangesNothing_data() {
     QTest::newRow("a group of two digits")
         << "1\u00a0500\n1\u00a050,5\n"
         << QStringLiteral("Строка 2 вставляемого текста: ") + quoted("1\u00a050,5") + notANumber;
+    QTest::newRow("a header the user wrote, then a bad line")
+        << "Длина, м\tТип\n150\nabc\n"
+        << QStringLiteral("Строка 3 вставляемого текста: ") + quoted("abc") + notANumber +
+               QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
     QTest::newRow("a plain space between groups")
         << "1 500\n"
         << QStringLiteral("Строка 1 вставляемого текста: ") + quoted("1 500") + notANumber;
@@ -357,10 +370,36 @@ void SegmentClipboardTest::reasons_data() {
     // The line count is checked before any line is read: the bad first line is not
     // what the box names.
     QTest::newRow("101 lines, the first of them bad")
-        << "abc\n" + QStringLiteral("1\n").repeated(100)
+        << "5 м\n" + QStringLiteral("1\n").repeated(100)
         << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
                           "больше 100 отрезков).")
         << QString();
+    // The user's header: a first line whose cells hold no digit, over further lines. Any
+    // other line without a number is refused, and the box says the header was skipped.
+    const QString headerSkipped =
+        QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
+    QTest::newRow("the user's header and 101 lines")
+        << "Длина\n" + QStringLiteral("1\n").repeated(101)
+        << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
+                          "больше 100 отрезков).") +
+               headerSkipped
+        << QString();
+    QTest::newRow("the user's header over a second line without digits")
+        << "Длина\nТип\n5\n"
+        << line2 + quoted("Тип") + notANumber + headerSkipped << QString();
+    QTest::newRow("the user's header over the table's own")
+        << "Длина\n" + Header
+        << QStringLiteral("В буфере обмена нет строк отрезков.") + headerSkipped << QString();
+    QTest::newRow("the user's header, then a bad type")
+        << ("Длина\tТип\n5\tЛУМ-7")
+        << line2 + "тип датчика " + quoted("ЛУМ-7") + notInList + headerSkipped << QString();
+    QTest::newRow("a lone line without digits is a bad length, no header")
+        << "Длина, м\tТип" << line1 + quoted("Длина, м") + notANumber << QString();
+    QTest::newRow("a first line with a digit is no header")
+        << "Длина L1, м\n5\n"
+        << line1 + quoted("Длина L1, м") + notANumber << QString();
+    QTest::newRow("a blank first line is no header") << "\t\n5\n"
+                                                     << line1 + "пустая строка." << QString();
     QTest::newRow("the header and 100 lines")
         << Header + QStringLiteral("1\n").repeated(99) + "abc"
         << QStringLiteral("Строка 101 вставляемого текста: ") + quoted("abc") + notANumber
