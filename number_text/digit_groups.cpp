@@ -15,7 +15,7 @@ namespace number_text {
 namespace {
 
 // Where the locale parts its groups with a space, a spreadsheet may write either
-// no-break space: Calc and Excel write U+00A0, newer locale data U+202F, and both look
+// no-break space: Calc writes U+00A0, newer locale data has U+202F, and the two look
 // alike on the screen.
 QStringList separatorsOf(const Grouping& groups) {
     QStringList out{groups.separator};
@@ -53,10 +53,10 @@ bool groupsFit(const QList<qsizetype>& sizes, const Grouping& groups, bool leadi
 
 } // namespace
 
-// Qt 6.4 has no public call for the sizes, and its own strings apply
-// the minimum to the leftmost group alone (4333.333 in Spanish), so they are read off
-// integers whose grouping it does write right: a long one for the sizes, the shortest
-// grouped ones for the minimum.
+// Qt 6.4 has no public call for the group sizes, and its own strings apply the minimum
+// to the leftmost group alone (4333.333 in Spanish), so they are read off integers whose
+// grouping it does write right: a long one for the sizes, the shortest grouped ones for
+// the minimum.
 Grouping grouping(const QLocale& locale) {
     Grouping out;
     out.separator = locale.groupSeparator();
