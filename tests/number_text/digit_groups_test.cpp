@@ -65,6 +65,38 @@ TEST(DigitGroupsRead, TakenTextReadsAsTheGroupedNumber) {
     QLocale::setDefault(QLocale::c());
 }
 
+// Every length the program shows, copied into a sheet as text and pasted back, is taken
+// as the number it shows, in each locale's own digits, separators and grouping.
+TEST(DigitGroupsRead, ShownLengthsPasteBack) {
+    const QLocale locales[] = {
+        QLocale(QLocale::Russian, QLocale::Russia),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::Hindi, QLocale::India),
+        QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::Polish, QLocale::Poland),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran),
+    };
+    const float lengths[] = {0.0f,      265.625f,     6500.0f,      21666.664f,
+                             650000.0f, 1083333.375f, 123456792.0f, 3.4028235e38f};
+    for (const float length : lengths) {
+        QLocale::setDefault(QLocale::c());
+        const float plain = number_text::readSingle(number_text::formatLength(length));
+        for (const QLocale& locale : locales) {
+            QLocale::setDefault(locale);
+            const QString shown = number_text::formatLength(length);
+            try {
+                EXPECT_EQ(number_text::readSingle(number_text::withoutDigitGroups(shown)), plain)
+                    << shown.toStdString();
+            } catch (const number_text::NumberConversionError&) {
+                ADD_FAILURE() << "refused: " << shown.toStdString();
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
