@@ -106,10 +106,15 @@ const QString OneMegabyteLine = QStringLiteral("7").repeated(1 << 20);
 const QString TenMegabytesOfLines = QStringLiteral("1\r\n").repeated((10 << 20) / 3);
 const QString HundredMegabytes = QStringLiteral("1\t") + Ex + QStringLiteral("\r\n");
 const QString LongestBadLine = QStringLiteral("x").repeated(ui::LongestPaste);
-// The last row's type is `lastType`.
-QString longestRows(const QString& lastType) {
-    const QString length = QStringLiteral("0").repeated(ui::LongestLengthText - 1) + u'1';
-    QString rows;
+const QString LongestLength = QStringLiteral("0").repeated(ui::LongestLengthText - 1) + u'1';
+// As long, in a spreadsheet's number format: 37 digits in groups (the float takes 39),
+// the rest decimals.
+const QString LongestGroupedLength =
+    u'1' + QStringLiteral("\u00a0000").repeated(12) + u',' + QStringLiteral("5").repeated(50);
+// The last row's type is `lastType`; the user's header line, if any, over the rows.
+QString longestRows(const QString& lastType, const QString& length = LongestLength,
+                    const QString& header = {}) {
+    QString rows = header;
     for (int row = 1; row <= 100; ++row) {
         const QString line =
             QString::number(row) + u'\t' + length + u'\t' + (row < 100 ? Ex : lastType) + u'\t';
@@ -148,6 +153,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_PasteAction/100_longest_rows_last_bad", pasteAction,
                                  longestRows(QStringLiteral("ЛУМ-7")))
         ->Unit(unit);
+    const QString header = QStringLiteral("Длина, м\tТип\n");
+    benchmark::RegisterBenchmark("BM_PasteAction/100_longest_grouped_rows_last_bad", pasteAction,
+                                 longestRows(QStringLiteral("ЛУМ-7"), LongestGroupedLength, header))
+        ->Unit(unit);
     benchmark::RegisterBenchmark("BM_ChainCheck/100_longest_typed_lengths",
                                  chainOfLongestTypedLengths)
         ->Unit(unit);
@@ -160,6 +169,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_PasteParse/longest_bad_line", parse, LongestBadLine)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_PasteParse/100_longest_rows", parse, rows)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PasteParse/100_longest_grouped_rows", parse,
+                                 longestRows(Ex, LongestGroupedLength, header))
         ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);

@@ -2,9 +2,11 @@
 // Copyright (C) 2026 The line-length developers
 
 // Whatever a user types or pastes, the conversion gives a finite number or its own
-// conversion error, in each of the locales our users have; a length it reads
-// formats back to text with two decimals.
+// conversion error, in each of the locales our users have, also once a paste's digit
+// groups are taken out; a length it reads formats back to text with two decimals,
+// which pastes back in.
 
+#include "number_text/digit_groups.h"
 #include "number_text/number_text.h"
 
 #include <QLocale>
@@ -31,6 +33,24 @@ void checkFormatted(float value, const QLocale& locale) {
     const QString text = number_text::formatLength(value);
     const qsizetype point = text.lastIndexOf(locale.decimalPoint());
     require(point > 0 && text.size() - point - locale.decimalPoint().size() == 2);
+    // Copied into a sheet and pasted back, the shown length is taken, groups and all.
+    require(number_text::readSingle(number_text::withoutDigitGroups(text)) >= 0.0f);
+}
+
+// A pasted length loses its digit groups or is refused by its own text, and what is
+// left is read as any typed text is.
+void checkPasted(const QString& text) {
+    try {
+        const QString ungrouped = number_text::withoutDigitGroups(text);
+        require(ungrouped.size() <= text.size());
+        try {
+            require(std::isfinite(number_text::readSingle(ungrouped)));
+        } catch (const number_text::NumberConversionError& error) {
+            require(error.text() == ungrouped);
+        }
+    } catch (const number_text::NumberConversionError& error) {
+        require(error.text() == text);
+    }
 }
 
 } // namespace
@@ -73,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(std::isfinite(number_text::readResistancePerMetre(text)));
         } catch (const number_text::NumberConversionError&) {
         }
+        checkPasted(text);
     }
     return 0;
 }

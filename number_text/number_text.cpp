@@ -3,11 +3,11 @@
 
 #include "number_text/number_text.h"
 
+#include "number_text/digit_groups.h"
 #include "number_text/extended_from_chars.h"
 #include "number_text/shown_text.h"
 
 #include <QLocale>
-#include <QStringList>
 
 #include <algorithm>
 #include <charconv>
@@ -168,56 +168,6 @@ Digits roundedDigits(const ExactDecimal& exact, int decimals) {
     out.integer = firstNonZero == std::string::npos ? "0" : out.integer.substr(firstNonZero);
     out.fraction.resize(2, '0');
     return out;
-}
-
-// How a locale groups the digits of an integer part, from the right: the first group,
-// every group after it, and the fewest digits before the first separator for the
-// grouping to be used at all (CLDR's minimum grouping digits: Spanish and Polish write
-// 6500 but 65 000). Qt 6.4 has no public call for the sizes, and its own strings apply
-// the minimum to the leftmost group alone (4333.333 in Spanish), so they are read off
-// integers whose grouping it does write right: a long one for the sizes, the shortest
-// grouped ones for the minimum.
-struct Grouping {
-    QString separator;
-    qsizetype first = 0; // 0: the locale does not group
-    qsizetype higher = 0;
-    qsizetype least = 1;
-};
-
-Grouping grouping(const QLocale& locale) {
-    Grouping out;
-    out.separator = locale.groupSeparator();
-    if (out.separator.isEmpty() || locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)) {
-        return out;
-    }
-    const qsizetype digitSize = std::max<qsizetype>(locale.zeroDigit().size(), 1);
-    const QStringList groups = locale.toString(Q_INT64_C(1000000000000000000)).split(out.separator);
-    if (groups.size() < 3) {
-        return out;
-    }
-    out.first = groups.at(groups.size() - 1).size() / digitSize;
-    out.higher = groups.at(groups.size() - 2).size() / digitSize;
-    qint64 power = 1;
-    for (qsizetype i = 0; i < out.first; ++i) {
-        power *= 10;
-    }
-    // 10^first has the first group and one digit before it; each further ten, one more.
-    for (out.least = 1; out.least < 4; ++out.least, power *= 10) {
-        if (locale.toString(power).contains(out.separator)) {
-            break;
-        }
-    }
-    return out;
-}
-
-// A separator stands before the digit that has `fromRight` digits from it to the
-// decimal point, itself included.
-bool separatorBefore(const Grouping& grouping, qsizetype fromRight) {
-    if (fromRight == grouping.first) {
-        return true;
-    }
-    return fromRight > grouping.first && grouping.higher > 0 &&
-           (fromRight - grouping.first) % grouping.higher == 0;
 }
 
 // Locales with digits of their own write them from their zero on.

@@ -4,6 +4,7 @@
 #include "ui/segment_clipboard.h"
 
 #include "calc/chain_check.h"
+#include "number_text/digit_groups.h"
 #include "number_text/number_text.h"
 #include "number_text/shown_text.h"
 #include "ui/segment_length.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace ui {
 namespace {
@@ -37,6 +40,14 @@ bool isHeader(const Cells& cells, const QStringList& header) {
                       [](QStringView cell, const QString& name) { return cell == name; });
 }
 
+// A line a user wrote over the columns, «Длина, м» or «Длина, м | Тип»: no cell holds
+// a digit, so no cell is a length or a row number.
+bool isUsersHeader(const Cells& cells) {
+    return !isBlank(cells) && std::none_of(cells.begin(), cells.end(), [](QStringView cell) {
+        return std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.isDigit(); });
+    });
+}
+
 bool isRowNumber(QStringView cell) {
     return !cell.isEmpty() &&
            std::all_of(cell.begin(), cell.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -47,7 +58,7 @@ bool readsAsNumber(QStringView cell) {
         return false;
     }
     try {
-        number_text::readSingle(cell.toString());
+        number_text::readSingle(number_text::withoutDigitGroups(cell.toString()));
         return true;
     } catch (const number_text::NumberConversionError&) {
         return false;
@@ -71,8 +82,10 @@ struct LineOutcome {
     PasteRefusal refusal;
 };
 
-// Why the length cannot go into the table, or nothing when it can.
-std::optional<PasteRefusal> lengthFault(const QString& length) {
+// The length as the table keeps it: without the digit groups a spreadsheet writes, the
+// text the check reads back at «Расcчитать» as it reads a typed one. Or why it cannot
+// go into the table, said of the text as it was pasted.
+std::variant<QString, PasteRefusal> tableLength(const QString& length) {
     if (length.isEmpty()) {
         return PasteRefusal{QStringLiteral("нет длины отрезка."), {}};
     }
@@ -85,14 +98,16 @@ std::optional<PasteRefusal> lengthFault(const QString& length) {
                             quote.details};
     }
     try {
-        if (!isSegmentLength(length)) {
+        QString ungrouped = number_text::withoutDigitGroups(length);
+        if (!isSegmentLength(ungrouped)) {
             return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
                                 quote.details};
         }
-    } catch (const number_text::NumberConversionError& error) {
-        return PasteRefusal{error.message(), error.details()};
+        return ungrouped;
+    } catch (const number_text::NumberConversionError&) {
+        const number_text::NumberConversionError pasted(length);
+        return PasteRefusal{pasted.message(), pasted.details()};
     }
-    return std::nullopt;
 }
 
 LineOutcome readLine(Cells cells, const PasteTarget& target) {
@@ -106,10 +121,11 @@ LineOutcome readLine(Cells cells, const PasteTarget& target) {
     while (!cells.isEmpty() && cells.last().isEmpty()) {
         cells.removeLast();
     }
-    PastedSegment segment{cells.value(0).toString(), target.currentType};
-    if (const std::optional<PasteRefusal> fault = lengthFault(segment.length)) {
+    std::variant<QString, PasteRefusal> length = tableLength(cells.value(0).toString());
+    if (const auto* fault = std::get_if<PasteRefusal>(&length)) {
         return {std::nullopt, *fault};
     }
+    PastedSegment segment{std::get<QString>(std::move(length)), target.currentType};
     if (cells.size() > 1 && !cells.at(1).isEmpty()) {
         segment.type = cells.at(1).toString();
         if (!target.typeNames.contains(segment.type)) {
@@ -174,12 +190,24 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
     // The lines are counted before any is read: more than the table has room for are
     // refused whatever they hold.
     const qsizetype firstEnd = text.indexOf(u'\n');
-    const bool headerFirst =
-        isHeader(cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd))),
-                 target.header);
-    const qsizetype rowLines = text.count(u'\n') + 1 - (headerFirst ? 1 : 0);
+    const Cells firstCells =
+        cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd)));
+    const bool ownHeaderFirst = isHeader(firstCells, target.header);
+    // Only over rows: a lone line without digits is no header but a bad length, and the
+    // box says what is wrong with it.
+    const bool usersHeader = !ownHeaderFirst && firstEnd >= 0 && isUsersHeader(firstCells);
+    // Where the rest fails, the box says that the first line was left out and why: the
+    // user may have meant it as a row.
+    const auto refused = [usersHeader](PasteRefusal refusal) {
+        if (usersHeader) {
+            refusal.reason +=
+                QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
+        }
+        return refusal;
+    };
+    const qsizetype rowLines = text.count(u'\n') + 1 - (ownHeaderFirst || usersHeader ? 1 : 0);
     if (rowLines > target.room) {
-        return tooManyRows(rowLines, target.room);
+        return refused(tooManyRows(rowLines, target.room));
     }
 
     QList<PastedSegment> segments;
@@ -188,23 +216,23 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
         ++number;
         const QString place = QStringLiteral("Строка %1 вставляемого текста: ").arg(number);
         const Cells cells = cellsOf(withoutCarriageReturn(rawLine));
-        if (isHeader(cells, target.header)) {
+        if (isHeader(cells, target.header) || (number == 1 && usersHeader)) {
             continue;
         }
         if (isBlank(cells)) {
-            return PasteRefusal{place + QStringLiteral("пустая строка."), {}};
+            return refused({place + QStringLiteral("пустая строка."), {}});
         }
         LineOutcome line = readLine(cells, target);
         if (!line.segment) {
-            return PasteRefusal{place + line.refusal.reason, line.refusal.details};
+            return refused({place + line.refusal.reason, line.refusal.details});
         }
         segments << *line.segment;
     }
     if (segments.isEmpty()) {
-        return PasteRefusal{QStringLiteral("В буфере обмена нет строк отрезков."), {}};
+        return refused({QStringLiteral("В буфере обмена нет строк отрезков."), {}});
     }
     if (segments.size() > target.room) {
-        return tooManyRows(segments.size(), target.room);
+        return refused(tooManyRows(segments.size(), target.room));
     }
     return segments;
 }

@@ -20,7 +20,9 @@ namespace ui {
 QString tabSeparatedText(const QList<QStringList>& lines);
 
 struct PastedSegment {
-    QString length; // as it stood in the text, the way «Добавить» keeps a typed one
+    // As it stood in the text, the way «Добавить» keeps a typed one, but without the
+    // digit groups a spreadsheet's number format writes (1 500,50 is kept as 1500,50).
+    QString length;
     QString type;
 };
 
@@ -51,11 +53,13 @@ inline constexpr qsizetype LongestPaste = qsizetype{256} * 1024;
 // out: cells are trimmed of spaces (no-break ones included) and the empty ones at the
 // end of a line dropped. A line is "length", "length<TAB>type" or, as the table copies
 // it, "№<TAB>length<TAB>type": the first cell is a row number only where a length and
-// a type cell follow it. An empty type takes the list's choice; cells after the type
-// (a notes column) are not read. The lengths are judged as a typed length is, and
-// none is longer than LongestLengthText. Blank
-// lines at the end (the line end after the last row) are no rows. The size and the
-// line count are checked before any line is read.
+// a type cell follow it. The table's own header line is skipped wherever it stands, and
+// so is a first line the user wrote over further lines, one whose cells hold no digit;
+// a refusal then says that it was left out. An empty type takes the list's choice; cells after the
+// type (a notes column) are not read. The lengths are judged as a typed length is, but may carry
+// the locale's digit groups (number_text::withoutDigitGroups), and none is longer than
+// LongestLengthText. Blank lines at the end (the line end after the last row) are no rows. The size
+// and the line count are checked before any line is read.
 PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target);
 
 } // namespace ui

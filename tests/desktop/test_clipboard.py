@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The line-length developers
 """The clipboard between the real program and the rest of an X desktop: rows put on
-the clipboard by another program (as a spreadsheet does) pasted into the table, the
-table and both answers copied out and read back by another program, and the copied
-table pasted back in. Another program's side is xclip.
+the clipboard by another program (as a spreadsheet does, also with the user's header
+and digit groups) pasted into the table, the table and both answers copied out and
+read back by another program, and the copied table pasted back in. Another program's
+side is xclip.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
@@ -13,7 +14,8 @@ import sys
 
 import pyatspi
 
-from desktop_session import TITLE, Failures, Program, announced, expect, run, wait_for, xdotool
+from desktop_session import (TITLE, Failures, Program, announced, expect, run, wait_for, walk,
+                             xdotool)
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -21,6 +23,9 @@ HEADER = "№\tДлина\tТип датчика\n"
 # As Excel puts two rows on the clipboard: CR LF line ends, the second row's type
 # cell empty (the type list's choice, Ex, is taken for it).
 SPREADSHEET = "100\t%s\r\n2,5\t\r\n" % XX
+# As Calc puts a range on the clipboard whose first row the user wrote as titles and
+# whose lengths have the number format (Ctrl+Shift+1): a no-break space between groups.
+CALC_WITH_HEADER = "Длина, м\tТип\n1\u00a0500,50\t%s\n" % XX
 ACCEPTABLE = "Данный вариант подключения допустим"
 
 
@@ -51,6 +56,15 @@ def table_rows(table):
     return rows
 
 
+def box_texts(program):
+    """The texts of any message box the program shows, to say why a paste was refused."""
+    texts = []
+    for node in walk(program.app):
+        if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            texts += [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+    return texts
+
+
 def main():
     path = sys.argv[1]
     failures = Failures()
@@ -60,7 +74,7 @@ def main():
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 6
+    cases = 7
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -123,6 +137,16 @@ def main():
             xdotool("key", "ctrl+c")
             failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
+
+        # The user's header is skipped, and the grouped length kept as the check reads it.
+        offer(CALC_WITH_HEADER)
+        program.click(table)
+        xdotool("key", "ctrl+v")
+        grouped = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L6="), 10)
+        with_calc = doubled + [("5", "1500,50", XX)]
+        failures.check(grouped and table_rows(table) == with_calc,
+                       "after pasting Calc's range with a header the rows are %r, not %r "
+                       "(boxes: %r)" % (table_rows(table), with_calc, box_texts(program)))
     finally:
         # Closed as a window manager closes it; it must end cleanly.
         subprocess.run([sys.executable, "-m", "x_window", "close", TITLE],

@@ -3,18 +3,21 @@
 # Copyright (C) 2026 The line-length developers
 """Both tabs of the real program, started as a user starts it in a desktop session
 of the given locale (LANG and LC_ALL in its environment), driven with the mouse and
-keyboard and read back from the accessibility bus and the screen.
+keyboard, given a grouped length on the clipboard as the locale's spreadsheet copies
+it, and read back from the accessibility bus and the screen.
 
     run_on_desktop.sh test_real_locales.py PROGRAM LOCALE
 
 The same table of cases runs in every locale; only the separators differ."""
 
 import locale
+import subprocess
 import sys
 
 import pyatspi
 
-from desktop_session import Failures, Program, announced, run, wait_for
+from desktop_session import Failures, Program, announced, run, wait_for, xdotool
+from test_clipboard import offer, table_rows
 
 # What the program writes for these locales (Qt's and CLDR's data): the decimal
 # separator, which the user also types, the separator between groups of digits, and the
@@ -56,6 +59,10 @@ CHAINS = [
     ([("1000", EX)] * 3, "10", False),
     ([("500.0", EX), ("500", XX)], "10.0", True),
 ]
+# A length as a spreadsheet of the locale copies it, digit groups and all (Spanish and
+# Polish group five digits too), pasted with its type; the table holds it without the
+# groups, and the chain of this one row at 10 ohms per kilometre is not acceptable.
+PASTED_LENGTH = "12 345.00"
 
 
 def localised(text, point):
@@ -121,8 +128,12 @@ def main():
                           % (name, conventions["decimal_point"], point)):
         return failures.summary(0)
 
+    if subprocess.run(["which", "xclip"], capture_output=True).returncode != 0:
+        failures.check(False, "xclip is not installed (./dev test installs it)")
+        return failures.summary(0)
+
     program = Program(path, LANG=name, LC_ALL=name)
-    cases = len(LUMPED) + len(CHAINS)
+    cases = len(LUMPED) + len(CHAINS) + 1
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
             return failures.summary(cases)
@@ -169,6 +180,23 @@ def main():
                 program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Удалить"))
                 failures.check(wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L%d=" % number), 30),
                                "%s: row %d was not deleted" % (what, number))
+
+        grouped = written_length(PASTED_LENGTH, point, group, grouping)
+        what = "pasted %r" % grouped
+        offer("%s\t%s\n" % (grouped, TYPES[XX]))
+        table = program.control(pyatspi.ROLE_TABLE, "Отрезки кабеля")
+        program.click(table)
+        xdotool("key", "ctrl+v")
+        held = [("1", localised(PASTED_LENGTH.replace(" ", ""), point), TYPES[XX])]
+        pasted = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L2="), 30)
+        if failures.check(pasted and table_rows(table) == held,
+                          "%s: the table holds %r, not %r" % (what, table_rows(table), held)):
+            program.retype(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"), "10")
+            program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Расcчитать"))
+            line, shown = read_answer(program, NOT_ACCEPTABLE)
+            print("%s: %r" % (what, shown), flush=True)
+            failures.check(shown == NOT_ACCEPTABLE, "%s: the verdict reads %r, not %r"
+                           % (what, shown, NOT_ACCEPTABLE))
     finally:
         program.close(failures)
     return failures.summary(cases + 1)

@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void pasteStopsAtHundredRows();
     void reasons_data();
     void reasons();
+    void groupedLengthsPerLocale_data();
+    void groupedLengthsPerLocale();
+    void checkReadsAGroupedPaste();
 
 private:
     void add(const QString& length, const QString& type);
@@ -196,6 +200,24 @@ void SegmentClipboardTest::pastedRowsAreAppended_data() {
         << (longest + "\t" + Ex) << QList<Row>{{longest, Ex}};
     QTest::newRow("padded number, length and type")
         << (" 3 \t 40 \t " + Ex + " \n") << QList<Row>{{"40", Ex}};
+    // Calc's number format (Ctrl+Shift+1) groups the digits: the table keeps the length
+    // as the check reads it, without the groups.
+    QTest::newRow("Calc: digit groups parted by no-break spaces")
+        << ("1\u00a0500,50\t" + Ex + "\n12\u00a0345\n")
+        << QList<Row>{{"1500,50", Ex}, {"12345", XX}};
+    QTest::newRow("digit groups parted by narrow no-break spaces") << "1\u202f500\r\n"
+                                                                   << QList<Row>{{"1500", XX}};
+    // A header the user wrote over the columns: a first line without a digit.
+    QTest::newRow("Calc: the user's header over length and type")
+        << ("Длина, м\tТип\r\n1\u00a0500,50\t" + Ex + "\r\n30\t\r\n")
+        << QList<Row>{{"1500,50", Ex}, {"30", XX}};
+    QTest::newRow("the user's header over a column of lengths")
+        << "Длина\n150\n2,5\n"
+        << QList<Row>{{"150", XX}, {"2,5", XX}};
+    QTest::newRow("the user's header over number, length, type and notes")
+        << ("№\tДлина, м\tТип\tПримечание\n1\t5\t" + Ex + "\tвход\n") << QList<Row>{{"5", Ex}};
+    QTest::newRow("number, grouped length and type")
+        << ("1\t2\u00a0000\t" + Ex + "\n") << QList<Row>{{"2000", Ex}};
 }
 
 void SegmentClipboardTest::pastedRowsAreAppended() {
@@ -245,6 +267,16 @@ void SegmentClipboardTest::badPasteChangesNothing_data() {
                " не из списка: «" + Ex + "» или «" + XX + "».";
     QTest::newRow("only the header")
         << Header << QStringLiteral("В буфере обмена нет строк отрезков.");
+    QTest::newRow("a group of two digits")
+        << "1\u00a0500\n1\u00a050,5\n"
+        << QStringLiteral("Строка 2 вставляемого текста: ") + quoted("1\u00a050,5") + notANumber;
+    QTest::newRow("a header the user wrote, then a bad line")
+        << "Длина, м\tТип\n150\nabc\n"
+        << QStringLiteral("Строка 3 вставляемого текста: ") + quoted("abc") + notANumber +
+               QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
+    QTest::newRow("a plain space between groups")
+        << "1 500\n"
+        << QStringLiteral("Строка 1 вставляемого текста: ") + quoted("1 500") + notANumber;
     QTest::newRow("markup in a type")
         << ("150\t<i>" + XX + "</i>\n")
         << QStringLiteral("Строка 1 вставляемого текста: тип датчика ") +
@@ -338,10 +370,36 @@ void SegmentClipboardTest::reasons_data() {
     // The line count is checked before any line is read: the bad first line is not
     // what the box names.
     QTest::newRow("101 lines, the first of them bad")
-        << "abc\n" + QStringLiteral("1\n").repeated(100)
+        << "5 м\n" + QStringLiteral("1\n").repeated(100)
         << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
                           "больше 100 отрезков).")
         << QString();
+    // The user's header: a first line whose cells hold no digit, over further lines. Any
+    // other line without a number is refused, and the box says the header was skipped.
+    const QString headerSkipped =
+        QStringLiteral(" Первая строка пропущена как заголовок: в ней нет ни одной цифры.");
+    QTest::newRow("the user's header and 101 lines")
+        << "Длина\n" + QStringLiteral("1\n").repeated(101)
+        << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
+                          "больше 100 отрезков).") +
+               headerSkipped
+        << QString();
+    QTest::newRow("the user's header over a second line without digits")
+        << "Длина\nТип\n5\n"
+        << line2 + quoted("Тип") + notANumber + headerSkipped << QString();
+    QTest::newRow("the user's header over the table's own")
+        << "Длина\n" + Header
+        << QStringLiteral("В буфере обмена нет строк отрезков.") + headerSkipped << QString();
+    QTest::newRow("the user's header, then a bad type")
+        << ("Длина\tТип\n5\tЛУМ-7")
+        << line2 + "тип датчика " + quoted("ЛУМ-7") + notInList + headerSkipped << QString();
+    QTest::newRow("a lone line without digits is a bad length, no header")
+        << "Длина, м\tТип" << line1 + quoted("Длина, м") + notANumber << QString();
+    QTest::newRow("a first line with a digit is no header")
+        << "Длина L1, м\n5\n"
+        << line1 + quoted("Длина L1, м") + notANumber << QString();
+    QTest::newRow("a blank first line is no header") << "\t\n5\n"
+                                                     << line1 + "пустая строка." << QString();
     QTest::newRow("the header and 100 lines")
         << Header + QStringLiteral("1\n").repeated(99) + "abc"
         << QStringLiteral("Строка 101 вставляемого текста: ") + quoted("abc") + notANumber
@@ -376,6 +434,77 @@ void SegmentClipboardTest::reasons() {
     QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
     QCOMPARE(std::get<ui::PasteRefusal>(outcome).details, details);
+}
+
+// What the table holds for lengths a spreadsheet wrote with its locale's digit groups,
+// or the box's reason: each locale's own separator and group sizes only.
+void SegmentClipboardTest::groupedLengthsPerLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QString>("reason");
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString line1 = QStringLiteral("Строка 1 вставляемого текста: ");
+    const QString notANumber = QStringLiteral(" не является допустимым числом.");
+    QTest::newRow("ru no-break spaces") << russian << "1\u00a0500,50\n1\u202f234\u00a0567\n25,5\n"
+                                        << QStringList{"1500,50", "1234567", "25,5"} << QString();
+    QTest::newRow("ru a group of two")
+        << russian << "1\u00a050,5" << QStringList() << line1 + quoted("1\u00a050,5") + notANumber;
+    QTest::newRow("ru negative, grouped")
+        << russian << "-1\u00a0500" << QStringList()
+        << line1 + "длина " + quoted("-1\u00a0500") + " меньше нуля.";
+    QTest::newRow("de points") << german << "1.500\n1.234.567,5\n0,5\n"
+                               << QStringList{"1500", "1234567,5", "0,5"} << QString();
+    QTest::newRow("de 1.5 is ambiguous")
+        << german << "1.5" << QStringList() << line1 + quoted("1.5") + notANumber;
+    QTest::newRow("de an English number")
+        << german << "1,500.5" << QStringList() << line1 + quoted("1,500.5") + notANumber;
+    QTest::newRow("en commas") << english << "1,500.5\n1,234,567\n"
+                               << QStringList{"1500.5", "1234567"} << QString();
+    QTest::newRow("en 1,5 is ambiguous")
+        << english << "1,5" << QStringList() << line1 + quoted("1,5") + notANumber;
+    // The row number before a grouped length is told from it as before.
+    QTest::newRow("en number, grouped length, type")
+        << english << ("3\t1,500\t" + XX) << QStringList{"1500"} << QString();
+}
+
+void SegmentClipboardTest::groupedLengthsPerLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(QStringList, held);
+    QFETCH(QString, reason);
+    QLocale::setDefault(locale);
+    const ui::PasteOutcome outcome =
+        ui::parsePastedSegments(text, {{"№", "Длина", "Тип датчика"}, {Ex, XX}, Ex, 100});
+    QLocale::setDefault(QLocale::system());
+    if (!reason.isEmpty()) {
+        QVERIFY(std::holds_alternative<ui::PasteRefusal>(outcome));
+        QCOMPARE(std::get<ui::PasteRefusal>(outcome).reason, reason);
+        return;
+    }
+    QVERIFY(std::holds_alternative<QList<ui::PastedSegment>>(outcome));
+    QStringList lengths;
+    for (const ui::PastedSegment& segment : std::get<QList<ui::PastedSegment>>(outcome)) {
+        lengths << segment.length;
+    }
+    QCOMPARE(lengths, held);
+}
+
+// A grouped length from a spreadsheet gives the answer its typed digits give: 6500 m of
+// XX at 10 ohms per kilometre need exactly the unit's 36 V.
+void SegmentClipboardTest::checkReadsAGroupedPaste() {
+    pasteIntoTable("6\u00a0500\t" + XX + "\r\n");
+    verifyRows({{"6500", XX}});
+    driver::retype(controls().Edit4, "10");
+    driver::click(controls().Button4);
+    QCOMPARE(controls().Label12->text(), QStringLiteral("Данный вариант подключения допустим"));
+    pasteIntoTable("6\u00a0501\t" + XX + "\r\n");
+    driver::click(controls().Button4);
+    QCOMPARE(controls().Label12->text(),
+             QStringLiteral("Недопустимый вариант подключения! Уменьшите длину кабеля или "
+                            "увеличьте его сечение."));
 }
 
 UI_TEST_MAIN(SegmentClipboardTest)
