@@ -6,11 +6,10 @@
 #include "ui/accessible_roles.h"
 
 #include <QAccessible>
-#include <QLabel>
 
 namespace ui {
 
-AnswerNotification::AnswerNotification(QLabel* line) : QWidget(line) {
+AnswerNotification::AnswerNotification(QWidget* line) : QWidget(line) {
     setObjectName(QStringLiteral("AnswerNotification"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,15 +10,13 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace ui {
 
 class AnswerNotification : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AnswerNotification(QLabel* line);
+    explicit AnswerNotification(QWidget* line);
 
     void announce(const QString& text);
 };

@@ -5,7 +5,6 @@
 #include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 #include "ui/string_grid.h"
@@ -66,17 +65,15 @@ void TForm1::Button4Click() {
     std::visit(Overloaded{
                    [this, &chain](const calc::ChainVerdict& verdict) {
                        if (verdict.acceptable) {
-                           showAnswer(Label12,
-                                      QStringLiteral("Данный вариант подключения допустим"),
-                                      Answer::WithinLimits);
+                           Label12->show(QStringLiteral("Данный вариант подключения допустим"),
+                                         Answer::WithinLimits);
                        } else {
-                           showAnswer(Label12,
-                                      QStringLiteral("Недопустимый вариант подключения! Уменьшите "
-                                                     "длину кабеля или увеличьте его сечение."),
-                                      Answer::LimitBroken);
+                           Label12->show(
+                               QStringLiteral("Недопустимый вариант подключения! Уменьшите "
+                                              "длину кабеля или увеличьте его сечение."),
+                               Answer::LimitBroken);
                        }
                        rememberChainAnswer(chain, verdict);
-                       presentNewAnswer(Label12);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

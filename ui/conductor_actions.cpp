@@ -9,6 +9,7 @@
 #include "ui/error_reporting.h"
 #include "ui/field_menu.h"
 #include "ui/main_window.h"
+#include "ui/result_line.h"
 
 #include <QAction>
 #include <QLabel>

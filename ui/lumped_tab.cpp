@@ -5,7 +5,6 @@
 #include "number_text/number_text.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/new_answer.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
 
@@ -37,22 +36,18 @@ void TForm1::Button1Click() {
     const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
     std::visit(Overloaded{
                    [this, &outcome](const calc::MaximumLength& length) {
-                       showAnswer(Label7,
-                                  QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                      number_text::formatLength(length.metres) +
-                                      QStringLiteral(" м"),
-                                  Answer::WithinLimits);
+                       Label7->show(QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
+                                        number_text::formatLength(length.metres) +
+                                        QStringLiteral(" м"),
+                                    Answer::WithinLimits);
                        rememberLumpedAnswer(outcome);
-                       presentNewAnswer(Label7);
                    },
                    [this, &outcome](calc::PowerLimitExceeded) {
-                       showAnswer(Label7,
-                                  QStringLiteral("Допустимая мощность превышена! Уменьшите "
-                                                 "количество сигнализаторов или увеличьте "
-                                                 "сечение кабеля"),
-                                  Answer::LimitBroken);
+                       Label7->show(QStringLiteral("Допустимая мощность превышена! Уменьшите "
+                                                   "количество сигнализаторов или увеличьте "
+                                                   "сечение кабеля"),
+                                    Answer::LimitBroken);
                        rememberLumpedAnswer(outcome);
-                       presentNewAnswer(Label7);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },

@@ -28,6 +28,7 @@ class QTabWidget;
 namespace ui {
 
 class NumericKeyFilter;
+class ResultLine;
 class StringGrid;
 namespace conductor_choice {
 struct TabAnswers;
@@ -58,7 +59,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* Button1 = nullptr;
-    QLabel* Label7 = nullptr;
+    ResultLine* Label7 = nullptr;
 
     // Tab 2: a chain of segments.
     WiringPictureView* Image3 = nullptr;
@@ -73,7 +74,7 @@ private:
     QLineEdit* Edit4 = nullptr;
     QLabel* Label11 = nullptr;
     QPushButton* Button4 = nullptr;
-    QLabel* Label12 = nullptr;
+    ResultLine* Label12 = nullptr;
 
     void buildVariant1Page();
     void buildVariant2Page();

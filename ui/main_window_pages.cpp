@@ -5,7 +5,7 @@
 #include "ui/controls.h"
 #include "ui/list_keys_from_field.h"
 #include "ui/main_window.h"
-#include "ui/result_line_menu.h"
+#include "ui/result_line.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
@@ -52,8 +52,7 @@ void TForm1::buildVariant1Page() {
     Edit1 = makeField(page, "Edit1", QStringLiteral("10"), 281, 488, 57, 28);
     Label6 = makeLabel(page, "Label6", QStringLiteral("Ом/км"), 352, 488);
     Button1 = makeButton(page, "Button1", QStringLiteral("Рассчитать"), 448, 480, 121, 41);
-    Label7 = makeLabel(page, "Label7", QString(), 80, 544);
-    makeResultLineCopyable(Label7);
+    Label7 = new ResultLine(page, "Label7", 80, 544);
 
     // A screen reader names each input after the label beside it: on Linux through
     // the label's buddy relation (a list's own name there is its current item).
@@ -102,8 +101,7 @@ void TForm1::buildVariant2Page() {
     // clang-format off
     Button4 = makeButton(page, "Button4", QStringLiteral("Рас" "c" "читать"), 384, 544, 97, 33);
     // clang-format on
-    Label12 = makeLabel(page, "Label12", QString(), 64, 592);
-    makeResultLineCopyable(Label12);
+    Label12 = new ResultLine(page, "Label12", 64, 592);
 
     // The length field is named by its prompt, which follows the rows: "L1=", "L2=", ...
     Label8->setBuddy(Edit2);

@@ -4,6 +4,7 @@
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/report_save.h"
+#include "ui/result_line.h"
 #include "ui/string_grid.h"
 
 #include <QAction>

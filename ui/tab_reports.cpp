@@ -5,6 +5,7 @@
 
 #include "number_text/number_text.h"
 #include "ui/main_window.h"
+#include "ui/result_line.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
 
