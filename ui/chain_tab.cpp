@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
+// Tab 2: a chain of segments, built row by row, and its check.
+
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
+#include "ui/condensed_font.h"
+#include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
+#include "ui/segment_length.h"
 #include "ui/string_grid.h"
+#include "ui/tab_reports.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <stdexcept>
 #include <variant>
@@ -18,6 +26,9 @@
 
 namespace ui {
 namespace {
+
+// Header and three segment rows, empty while no segment fills them.
+constexpr int MinimumGridRows = 4;
 
 calc::SensorType classify(const QString& typeName) {
     const std::optional<calc::SensorType> type = calc::sensorTypeFromName(typeName.toStdString());
@@ -51,6 +62,14 @@ std::vector<calc::ChainSegment> TForm1::readChain() const {
     return chain;
 }
 
+ChainInputs TForm1::chainInputs() const {
+    ChainInputs inputs{Edit4->text(), {}};
+    for (int k = 1; k <= SegmentCount_; ++k) {
+        inputs.rows.append({StringGrid1->cell(1, k), StringGrid1->cell(2, k)});
+    }
+    return inputs;
+}
+
 void TForm1::Button4Click() {
     if (SegmentCount_ <= 0) {
         InputErrorDialog(this);
@@ -59,25 +78,119 @@ void TForm1::Button4Click() {
 
     // Everything is read before anything changes: the first unreadable text, from the
     // far end back, leaves the answer line as it was.
+    const ChainInputs inputs = chainInputs();
     const float r = number_text::readResistancePerMetre(Edit4->text());
     const std::vector<calc::ChainSegment> chain = readChain();
 
     std::visit(Overloaded{
-                   [this, &chain](const calc::ChainVerdict& verdict) {
-                       if (verdict.acceptable) {
-                           Label12->show(QStringLiteral("Данный вариант подключения допустим"),
-                                         Answer::WithinLimits);
-                       } else {
-                           Label12->show(
-                               QStringLiteral("Недопустимый вариант подключения! Уменьшите "
-                                              "длину кабеля или увеличьте его сечение."),
-                               Answer::LimitBroken);
-                       }
-                       rememberChainAnswer(chain, verdict);
+                   [this, &inputs](const calc::ChainVerdict& verdict) {
+                       ChainAnswer_ = ChainAnswer{inputs, verdict};
+                       const ShownAnswer shown = shownAnswer(verdict);
+                       Label12->show(shown.text, shown.answer);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },
                calc::ChainLineCheck(chain, r, Parameters_));
+}
+
+ReportRequest TForm1::chainReportRequest() const {
+    if (!ChainAnswer_) {
+        return NoAnswerYet{};
+    }
+    if (ChainAnswer_->inputs != chainInputs()) {
+        return InputsChangedSinceAnswer{};
+    }
+    return chainReport(*ChainAnswer_, Parameters_);
+}
+
+void TForm1::chooseChainConductor() {
+    if (SegmentCount_ <= 0) {
+        InputErrorDialog(this);
+        return;
+    }
+    const float r = number_text::readResistancePerMetre(Edit4->text());
+    conductor_choice::TabAnswers answers{conductor_choice::chainAnswerHeaders(),
+                                         conductor_choice::chainAnswerer(readChain(), Parameters_),
+                                         Edit4->text(), false};
+    if (!answers.answerer(r, std::nullopt)) {
+        InputErrorDialog(this);
+        return;
+    }
+    openConductorChoice(std::move(answers), Edit4, this);
+}
+
+void TForm1::showNextSegmentPrompt() {
+    const QString prompt = QStringLiteral("L%1=").arg(SegmentCount_ + 1);
+    // "L100=" and "L101=" are set narrower so that they end before the field they name.
+    const int room = Edit2->x() - Label8->x() - 2;
+    Label8->setFont(condensedToFit(Label8->parentWidget()->font(), prompt, room));
+    Label8->setText(prompt);
+    Label8->adjustSize();
+}
+
+void TForm1::Button2Click() {
+    const QString length = Edit2->text();
+    if (length.isEmpty() || SegmentCount_ >= calc::MaxSegments) {
+        InputErrorDialog(this);
+        return;
+    }
+    if (length.size() > LongestLengthText) {
+        InputErrorDialog(this, QStringLiteral("Длина отрезка слишком длинная (знаков: %1, а в ней "
+                                              "не больше %2).")
+                                   .arg(QLocale().toString(static_cast<qlonglong>(length.size())))
+                                   .arg(LongestLengthText));
+        return;
+    }
+    // Read now as the check will read it: text it cannot read throws the conversion
+    // error, whose box names the text, and the table takes nothing the check would
+    // refuse. Rows cannot be edited, so a bad one would have to be deleted back to.
+    if (!isSegmentLength(length)) {
+        InputErrorDialog(this, QStringLiteral("Длина отрезка не может быть меньше нуля."));
+        return;
+    }
+    appendSegment(length, ComboBox5->currentText());
+    StringGrid1->selectGridRow(SegmentCount_);
+    showNextSegmentPrompt();
+}
+
+void TForm1::appendSegment(const QString& length, const QString& type) {
+    const int n = ++SegmentCount_;
+    if (n + 1 > MinimumGridRows) {
+        StringGrid1->setGridRowCount(n + 1);
+    }
+    // The length goes in as typed, and the check reads it from there.
+    StringGrid1->setCell(0, n, QString::number(n));
+    StringGrid1->fitCellText(0, n); // "100" in the narrow number column
+    StringGrid1->setCell(1, n, length);
+    StringGrid1->setCell(2, n, type);
+}
+
+void TForm1::appendPastedSegments(const QList<PastedSegment>& segments) {
+    for (const PastedSegment& segment : segments) {
+        appendSegment(segment.length, segment.type);
+    }
+    StringGrid1->selectGridRow(SegmentCount_);
+    showNextSegmentPrompt();
+}
+
+void TForm1::Button3Click() {
+    // Always the last segment, whichever row is selected: the chain is cut back from
+    // its far end.
+    if (SegmentCount_ < 1) {
+        return;
+    }
+    const int n = --SegmentCount_;
+    if (n + 1 >= MinimumGridRows) {
+        StringGrid1->setGridRowCount(n + 1);
+    } else {
+        for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+            StringGrid1->setCell(column, n + 1, QString());
+        }
+    }
+    if (n > 0) {
+        StringGrid1->selectGridRow(n);
+    }
+    showNextSegmentPrompt();
 }
 
 } // namespace ui

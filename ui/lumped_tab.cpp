@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
+// Tab 1: the longest cable to a group of sensors at its far end.
+
 #include "calc/lumped_line.h"
 #include "number_text/number_text.h"
+#include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/overloaded.h"
 #include "ui/result_line.h"
+#include "ui/tab_reports.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-
-#include <variant>
 
 namespace ui {
 
@@ -24,9 +24,14 @@ TForm1::LumpedEntry TForm1::readLumpedEntry() const {
     return entry;
 }
 
+LumpedInputs TForm1::lumpedInputs() const {
+    return {ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text()};
+}
+
 void TForm1::Button1Click() {
     // All three texts are read before anything is judged: an unreadable field is
     // reported even when no sensor is counted.
+    const LumpedInputs inputs = lumpedInputs();
     const auto [nEx, nXX, r] = readLumpedEntry();
 
     if (nEx <= 0 && nXX <= 0) {
@@ -34,24 +39,40 @@ void TForm1::Button1Click() {
         return;
     }
     const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
-    std::visit(Overloaded{
-                   [this, &outcome](const calc::MaximumLength& length) {
-                       Label7->show(QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                        number_text::formatLength(length.metres) +
-                                        QStringLiteral(" м"),
-                                    Answer::WithinLimits);
-                       rememberLumpedAnswer(outcome);
-                   },
-                   [this, &outcome](calc::PowerLimitExceeded) {
-                       Label7->show(QStringLiteral("Допустимая мощность превышена! Уменьшите "
-                                                   "количество сигнализаторов или увеличьте "
-                                                   "сечение кабеля"),
-                                    Answer::LimitBroken);
-                       rememberLumpedAnswer(outcome);
-                   },
-                   [this](calc::Refusal) { InputErrorDialog(this); },
-               },
-               outcome);
+    const std::optional<ShownAnswer> shown = shownAnswer(outcome);
+    if (!shown) {
+        InputErrorDialog(this);
+        return;
+    }
+    LumpedAnswer_ = LumpedAnswer{inputs, outcome};
+    Label7->show(shown->text, shown->answer);
+}
+
+ReportRequest TForm1::lumpedReportRequest() const {
+    if (!LumpedAnswer_) {
+        return NoAnswerYet{};
+    }
+    if (LumpedAnswer_->inputs != lumpedInputs()) {
+        return InputsChangedSinceAnswer{};
+    }
+    return lumpedReport(*LumpedAnswer_);
+}
+
+void TForm1::chooseLumpedConductor() {
+    const auto [nEx, nXX, r] = readLumpedEntry();
+    if (nEx <= 0 && nXX <= 0) {
+        InputErrorDialog(this);
+        return;
+    }
+    conductor_choice::TabAnswers answers{conductor_choice::lumpedAnswerHeaders(),
+                                         conductor_choice::lumpedAnswerer(nEx, nXX, Parameters_),
+                                         Edit1->text(), true};
+    // A resistance «Рассчитать» refuses is refused here as well, before any row is shown.
+    if (!answers.answerer(r, std::nullopt)) {
+        InputErrorDialog(this);
+        return;
+    }
+    openConductorChoice(std::move(answers), Edit1, this);
 }
 
 } // namespace ui
