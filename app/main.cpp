@@ -38,24 +38,23 @@ int main(int argc, char* argv[]) {
             return StartFailureGuard::ExitCode;
         }
     }
+    // The one guard around the rest of start-up; once the window is shown, each handler
+    // reports its own failures, and none reaches the event loop.
+    std::optional<const ui::ToolkitTranslations> translations;
+    std::optional<ui::TForm1> Form1;
     try {
         endOnSessionSignals(&*application);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("net.linelength.LineLength"));
         QApplication::setWindowIcon(ui::windowIcon());
         // Outlives the window, for the box that reports a failure.
-        const ui::ToolkitTranslations translations;
+        translations.emplace();
         ui::loadBundledFonts();
-        try {
-            ui::TForm1 Form1;
-            Form1.show();
-            return QApplication::exec();
-        } catch (...) {
-            ui::showException(nullptr, ui::currentFailure());
-            return StartFailureGuard::InternalFailureExitCode;
-        }
+        Form1.emplace();
+        Form1->show();
     } catch (...) {
         ui::showException(nullptr, ui::currentFailure());
         return StartFailureGuard::InternalFailureExitCode;
     }
+    return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "ui/condensed_font.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
+#include "ui/field_reading.h"
 #include "ui/main_window.h"
 #include "ui/overloaded.h"
 #include "ui/result_line.h"
@@ -42,19 +43,19 @@ calc::SensorType classify(const QString& typeName) {
 
 } // namespace
 
-std::vector<calc::ChainSegment> TForm1::readChain() const {
+std::variant<std::vector<calc::ChainSegment>, number_text::NumberConversionError>
+TForm1::readChain() const {
     const int n = SegmentCount_;
     std::vector<calc::ChainSegment> chain(static_cast<std::size_t>(n));
     for (int k = n; k >= 1; --k) {
         // «Добавить» read every row already; one fails here only when the regional
         // format has changed since (a decimal comma become a point), and the user
         // must learn which of up to a hundred rows it is.
-        try {
-            chain[static_cast<std::size_t>(k - 1)].length =
-                number_text::readSingle(StringGrid1->cell(1, k));
-        } catch (const number_text::NumberConversionError& error) {
-            throw error.inRow(k);
+        const NumberReading length = readNumber(StringGrid1->cell(1, k));
+        if (const auto* error = std::get_if<number_text::NumberConversionError>(&length)) {
+            return error->inRow(k);
         }
+        chain[static_cast<std::size_t>(k - 1)].length = std::get<float>(length);
     }
     for (int k = n; k >= 1; --k) {
         chain[static_cast<std::size_t>(k - 1)].type = classify(StringGrid1->cell(2, k));
@@ -79,8 +80,16 @@ void TForm1::Button4Click() {
     // Everything is read before anything changes: the first unreadable text, from the
     // far end back, leaves the answer line as it was.
     const ChainInputs inputs = chainInputs();
-    const float r = number_text::readResistancePerMetre(Edit4->text());
-    const std::vector<calc::ChainSegment> chain = readChain();
+    const NumberReading r = readResistance(Edit4->text());
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&r)) {
+        showConversionError(this, *error);
+        return;
+    }
+    const auto chain = readChain();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&chain)) {
+        showConversionError(this, *error);
+        return;
+    }
 
     std::visit(Overloaded{
                    [this, &inputs](const calc::ChainVerdict& verdict) {
@@ -90,7 +99,8 @@ void TForm1::Button4Click() {
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },
-               calc::ChainLineCheck(chain, r, Parameters_));
+               calc::ChainLineCheck(std::get<std::vector<calc::ChainSegment>>(chain),
+                                    std::get<float>(r), Parameters_));
 }
 
 ReportRequest TForm1::chainReportRequest() const {
@@ -108,11 +118,22 @@ void TForm1::chooseChainConductor() {
         InputErrorDialog(this);
         return;
     }
-    const float r = number_text::readResistancePerMetre(Edit4->text());
-    conductor_choice::TabAnswers answers{conductor_choice::chainAnswerHeaders(),
-                                         conductor_choice::chainAnswerer(readChain(), Parameters_),
-                                         Edit4->text(), false};
-    if (!answers.answerer(r, std::nullopt)) {
+    const NumberReading r = readResistance(Edit4->text());
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&r)) {
+        showConversionError(this, *error);
+        return;
+    }
+    auto chain = readChain();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&chain)) {
+        showConversionError(this, *error);
+        return;
+    }
+    conductor_choice::TabAnswers answers{
+        conductor_choice::chainAnswerHeaders(),
+        conductor_choice::chainAnswerer(std::get<std::vector<calc::ChainSegment>>(std::move(chain)),
+                                        Parameters_),
+        Edit4->text(), false};
+    if (!answers.answerer(std::get<float>(r), std::nullopt)) {
         InputErrorDialog(this);
         return;
     }
@@ -141,10 +162,15 @@ void TForm1::Button2Click() {
                                    .arg(LongestLengthText));
         return;
     }
-    // Read now as the check will read it: text it cannot read throws the conversion
-    // error, whose box names the text, and the table takes nothing the check would
-    // refuse. Rows cannot be edited, so a bad one would have to be deleted back to.
-    if (!isSegmentLength(length)) {
+    // Read now as the check will read it: the table takes nothing the check would
+    // refuse, since rows cannot be edited and a bad one would have to be deleted back to.
+    // Text it cannot read gets the conversion error, whose box names the text.
+    const SegmentLengthReading reading = readSegmentLength(length);
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&reading)) {
+        showConversionError(this, *error);
+        return;
+    }
+    if (std::holds_alternative<NegativeLength>(reading)) {
         InputErrorDialog(this, QStringLiteral("Длина отрезка не может быть меньше нуля."));
         return;
     }

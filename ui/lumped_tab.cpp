@@ -7,6 +7,7 @@
 #include "number_text/number_text.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
+#include "ui/field_reading.h"
 #include "ui/main_window.h"
 #include "ui/result_line.h"
 #include "ui/tab_reports.h"
@@ -14,14 +15,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <variant>
+
 namespace ui {
 
-TForm1::LumpedEntry TForm1::readLumpedEntry() const {
-    LumpedEntry entry;
-    entry.nEx = number_text::readSingle(ComboBox1->currentText());
-    entry.nXX = number_text::readSingle(ComboBox2->currentText());
-    entry.r = number_text::readResistancePerMetre(Edit1->text());
-    return entry;
+std::variant<TForm1::LumpedEntry, number_text::NumberConversionError>
+TForm1::readLumpedEntry() const {
+    const NumberReading nEx = readNumber(ComboBox1->currentText());
+    const NumberReading nXX = readNumber(ComboBox2->currentText());
+    const NumberReading r = readResistance(Edit1->text());
+    for (const NumberReading* reading : {&nEx, &nXX, &r}) {
+        if (const auto* error = std::get_if<number_text::NumberConversionError>(reading)) {
+            return *error;
+        }
+    }
+    return LumpedEntry{std::get<float>(nEx), std::get<float>(nXX), std::get<float>(r)};
 }
 
 LumpedInputs TForm1::lumpedInputs() const {
@@ -32,7 +40,12 @@ void TForm1::Button1Click() {
     // All three texts are read before anything is judged: an unreadable field is
     // reported even when no sensor is counted.
     const LumpedInputs inputs = lumpedInputs();
-    const auto [nEx, nXX, r] = readLumpedEntry();
+    const auto entry = readLumpedEntry();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
+        showConversionError(this, *error);
+        return;
+    }
+    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
 
     if (nEx <= 0 && nXX <= 0) {
         InputErrorDialog(this);
@@ -59,7 +72,12 @@ ReportRequest TForm1::lumpedReportRequest() const {
 }
 
 void TForm1::chooseLumpedConductor() {
-    const auto [nEx, nXX, r] = readLumpedEntry();
+    const auto entry = readLumpedEntry();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
+        showConversionError(this, *error);
+        return;
+    }
+    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
     if (nEx <= 0 && nXX <= 0) {
         InputErrorDialog(this);
         return;

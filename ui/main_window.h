@@ -11,6 +11,7 @@
 #include "calc/chain_check.h"
 #include "calc/line_parameters.h"
 #include "calc/lumped_line.h"
+#include "number_text/number_text.h"
 #include "ui/report_action.h"
 #include "ui/segment_clipboard.h"
 #include "ui/tab_answers.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QAction;
@@ -84,23 +86,26 @@ private:
 
     // Tab 1 (lumped_tab.cpp).
     void Button1Click(); // calculate the longest cable
-    // The inputs read as «Рассчитать» reads them, in the same order, with the same
-    // exceptions on a text that is no number.
+    // The inputs read as «Рассчитать» reads them, in the same order: the numbers, or
+    // the first text that is none.
     struct LumpedEntry {
         float nEx = 0.0f;
         float nXX = 0.0f;
         float r = 0.0f;
     };
-    LumpedEntry readLumpedEntry() const;
+    std::variant<LumpedEntry, number_text::NumberConversionError> readLumpedEntry() const;
     LumpedInputs lumpedInputs() const;
     ReportRequest lumpedReportRequest() const;
     void chooseLumpedConductor();
 
     // Tab 2 (chain_tab.cpp).
-    void Button2Click();                               // add a segment
-    void Button3Click();                               // delete the last segment
-    void Button4Click();                               // check the chain
-    std::vector<calc::ChainSegment> readChain() const; // SegmentCount rows, at least one
+    void Button2Click(); // add a segment
+    void Button3Click(); // delete the last segment
+    void Button4Click(); // check the chain
+    // SegmentCount rows, at least one, or the first length from the far end back that is
+    // no number, said of its row.
+    std::variant<std::vector<calc::ChainSegment>, number_text::NumberConversionError>
+    readChain() const;
     ChainInputs chainInputs() const;
     ReportRequest chainReportRequest() const;
     void chooseChainConductor();

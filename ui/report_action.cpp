@@ -35,26 +35,25 @@ ReportAction::ReportAction(ResultLine* line, const char* name, const QPushButton
 void ReportAction::save() {
     QWidget* window = line_->window();
     const QString press = QStringLiteral("нажмите «%1»").arg(calculate_->text());
-    std::visit(Overloaded{
-                   [&](const Report& report) { saveReport(window, report, baseName_); },
-                   [&](NoAnswerYet) {
-                       refuseReport(window,
-                                    QStringLiteral("Сохранять пока нечего: на этой вкладке ещё "
-                                                   "нет расчёта. Введите данные и %1.")
-                                        .arg(press));
-                   },
-                   // The line on the screen still shows the answer to the inputs as they
-                   // were; a report pairs the inputs with the answer they gave.
-                   [&](InputsChangedSinceAnswer) {
-                       refuseReport(window,
-                                    QStringLiteral("Данные на вкладке изменены после расчёта, и "
-                                                   "ответ на экране относится к прежним. Чтобы "
-                                                   "отчёт совпал с введёнными данными, %1 ещё "
-                                                   "раз.")
-                                        .arg(press));
-                   },
-               },
-               request_());
+    std::visit(
+        Overloaded{
+            [&](const Report& report) { saveReport(window, report, baseName_); },
+            [&](NoAnswerYet) {
+                refuseReport(window, QStringLiteral("Сохранять пока нечего: на этой вкладке ещё "
+                                                    "нет расчёта. Введите данные и %1.")
+                                         .arg(press));
+            },
+            // The line on the screen still shows the answer to the inputs as they
+            // were; a report pairs the inputs with the answer they gave.
+            [&](InputsChangedSinceAnswer) {
+                refuseReport(window, QStringLiteral("Данные на вкладке изменены после расчёта, и "
+                                                    "ответ на экране относится к прежним. Чтобы "
+                                                    "отчёт совпал с введёнными данными, %1 ещё "
+                                                    "раз.")
+                                         .arg(press));
+            },
+        },
+        request_());
 }
 
 } // namespace ui

@@ -29,8 +29,8 @@ class ReportAction : public QObject {
 public:
     // The action is the line's, named `name`; `calculate` is the tab's «Рассчитать», which
     // the refusals tell the user to press; the saved file is named after `baseName`.
-    ReportAction(ResultLine* line, const char* name, const QPushButton* calculate,
-                 QString baseName, std::function<ReportRequest()> request);
+    ReportAction(ResultLine* line, const char* name, const QPushButton* calculate, QString baseName,
+                 std::function<ReportRequest()> request);
 
 private:
     void save();
