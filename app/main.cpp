@@ -3,14 +3,14 @@
 
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
+#include "app/bundled_fonts.h"
+#include "app/toolkit_translations.h"
+#include "app/window_icon.h"
 #include "running_mark.h"
 #include "session_end.h"
 #include "start_failure.h"
-#include "ui/bundled_fonts.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/toolkit_translations.h"
-#include "ui/window_icon.h"
 #include "version_option.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // README and for a look at the window without a desktop:
 // line-length-screenshots OUTPUT_DIR
 
-#include "ui/bundled_fonts.h"
+#include "app/bundled_fonts.h"
 #include "ui/main_window.h"
 
 #include <QAction>

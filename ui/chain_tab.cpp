@@ -5,16 +5,16 @@
 
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
-#include "ui/condensed_font.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
 #include "ui/main_window.h"
 #include "ui/overloaded.h"
-#include "ui/result_line.h"
 #include "ui/segment_length.h"
-#include "ui/string_grid.h"
 #include "ui/tab_reports.h"
+#include "ui/widgets/condensed_font.h"
+#include "ui/widgets/result_line.h"
+#include "ui/widgets/string_grid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "ui/conductor_actions.h"
 
-#include "ui/field_menu.h"
-#include "ui/result_line.h"
+#include "ui/widgets/field_menu.h"
+#include "ui/widgets/result_line.h"
 
 #include <QAction>
 #include <QLineEdit>

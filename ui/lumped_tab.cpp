@@ -9,8 +9,8 @@
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
 #include "ui/main_window.h"
-#include "ui/result_line.h"
 #include "ui/tab_reports.h"
+#include "ui/widgets/result_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>

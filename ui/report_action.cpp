@@ -6,7 +6,7 @@
 #include "ui/error_reporting.h"
 #include "ui/overloaded.h"
 #include "ui/report_save.h"
-#include "ui/result_line.h"
+#include "ui/widgets/result_line.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 // its result line. A report needs an answer, and inputs that still are those the
 // answer was computed from; otherwise the box says which is missing.
 
-#include "ui/report.h"
+#include "ui/report/report.h"
 
 #include <QObject>
 

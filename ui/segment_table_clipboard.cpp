@@ -6,8 +6,8 @@
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
 #include "ui/overloaded.h"
-#include "ui/string_grid.h"
 #include "ui/tab_texts.h"
+#include "ui/widgets/string_grid.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 
 #include "calc/chain_check.h"
 #include "calc/lumped_line.h"
-#include "ui/result_line.h"
+#include "ui/widgets/result_line.h"
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 // were read, the working and the answer as the result line showed it.
 
 #include "calc/line_parameters.h"
-#include "ui/report.h"
+#include "ui/report/report.h"
 #include "ui/tab_answers.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 // that comes with the fourth row, shows its whole text as a tooltip when the pointer
 // rests on it; a cell that shows its text whole shows none.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

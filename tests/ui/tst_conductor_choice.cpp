@@ -6,10 +6,10 @@
 // with that resistance typed in; a row taken over into the field by Enter or a double
 // click; the inputs «Рассчитать» refuses refused here with the same boxes.
 
+#include "app/toolkit_translations.h"
 #include "context_menu.h"
 #include "ui/conductor_choice/conductor_dialog.h"
 #include "ui/conductor_choice/conductor_table_model.h"
-#include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

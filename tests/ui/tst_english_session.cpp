@@ -4,8 +4,8 @@
 // A user whose desktop session is English (en_US.UTF-8) meets the same Russian window:
 // the boxes' own buttons speak the program's language, not the session's.
 
-#include "ui/bundled_fonts.h"
-#include "ui/toolkit_translations.h"
+#include "app/bundled_fonts.h"
+#include "app/toolkit_translations.h"
 #include "window_driver.h"
 #include "window_fixture.h"
 

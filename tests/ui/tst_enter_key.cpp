@@ -4,7 +4,7 @@
 // Return and the keypad's Enter press the push button that has the focus, on both
 // tabs, and no button when the focus is anywhere else.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

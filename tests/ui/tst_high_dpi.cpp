@@ -6,8 +6,8 @@
 // layout, draws its pictures at the screen's resolution, cuts no text, and brings a new
 // answer into view in its scrolling page.
 
-#include "ui/string_grid.h"
-#include "ui/wiring_picture_view.h"
+#include "ui/widgets/string_grid.h"
+#include "ui/widgets/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 #include "window_driver.h"

@@ -7,7 +7,7 @@
 
 #include "number_text/number_text.h"
 #include "ui/segment_length.h"
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

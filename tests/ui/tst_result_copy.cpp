@@ -4,8 +4,8 @@
 // The answer taken out of the window: both result lines selected with the mouse or
 // the keyboard and copied with Ctrl+C or their context menu, exactly as shown.
 
+#include "app/toolkit_translations.h"
 #include "context_menu.h"
-#include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

@@ -7,8 +7,8 @@
 #include "ui/conductor_choice/conductor_table_model.h"
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
-#include "ui/numeric_key_filter.h"
 #include "ui/segment_clipboard.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QAction>
 #include <QClipboard>

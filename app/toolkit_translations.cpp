@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/toolkit_translations.h"
+#include "app/toolkit_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -9,7 +9,7 @@
 // creator in the file's information dictionary; the rest goes in the document's XMP
 // metadata, where readers look for it first.
 
-#include "ui/report.h"
+#include "ui/report/report.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/field_menu.h"
+#include "ui/widgets/field_menu.h"
 
 #include <QAction>
 #include <QLineEdit>

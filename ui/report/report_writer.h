@@ -8,7 +8,7 @@
 // every byte is written and flushed. A failed save, a full disk at any free size
 // included, leaves the folder as it was, an existing file of that name byte for byte.
 
-#include "ui/report.h"
+#include "ui/report/report.h"
 
 #include <optional>
 

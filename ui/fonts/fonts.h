@@ -9,7 +9,7 @@
 // missing. Naming them directly, rather than substituting them for the design's
 // family, spares the font system a search for a family it does not have. Windows has
 // the design's family only as a bitmap font and no Liberation Sans: there the program
-// brings its own (see bundled_fonts.h).
+// brings its own (see app/bundled_fonts.h).
 
 #include <QFont>
 

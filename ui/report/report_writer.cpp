@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/report_writer.h"
+#include "ui/report/report_writer.h"
 
 #include "number_text/shown_text.h"
-#include "ui/report_layout.h"
+#include "ui/report/report_layout.h"
 
 #include <QBuffer>
 #include <QDir>

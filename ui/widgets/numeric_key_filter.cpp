@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/numeric_key_filter.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/enter_presses_button.h"
+#include "ui/widgets/enter_presses_button.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/report_layout.h"
+#include "ui/report/report_layout.h"
 
-#include "ui/fonts.h"
-#include "ui/report_geometry.h"
-#include "ui/report_metadata.h"
-#include "ui/report_text_fit.h"
+#include "ui/fonts/fonts.h"
+#include "ui/report/report_geometry.h"
+#include "ui/report/report_metadata.h"
+#include "ui/report/report_text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

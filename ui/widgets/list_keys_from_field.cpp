@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/list_keys_from_field.h"
+#include "ui/widgets/list_keys_from_field.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/bundled_fonts.h"
+#include "app/bundled_fonts.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

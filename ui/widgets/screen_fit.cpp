@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/screen_fit.h"
+#include "ui/widgets/screen_fit.h"
 
 #include <QEvent>
 #include <QGuiApplication>

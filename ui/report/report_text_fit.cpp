@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/report_text_fit.h"
+#include "ui/report/report_text_fit.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>

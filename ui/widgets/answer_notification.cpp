@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/answer_notification.h"
+#include "ui/widgets/answer_notification.h"
 
-#include "ui/accessible_roles.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QAccessible>
 

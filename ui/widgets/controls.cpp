@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/controls.h"
+#include "ui/widgets/controls.h"
 
 #include <QComboBox>
 #include <QLabel>

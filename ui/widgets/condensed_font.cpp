@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/condensed_font.h"
+#include "ui/widgets/condensed_font.h"
 
 #include <QFontMetricsF>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/wheel_needs_focus.h"
+#include "ui/widgets/wheel_needs_focus.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/result_line.h"
+#include "ui/widgets/result_line.h"
 
-#include "ui/answer_notification.h"
-#include "ui/controls.h"
+#include "ui/widgets/answer_notification.h"
+#include "ui/widgets/controls.h"
 
 #include <QClipboard>
 #include <QColor>

@@ -7,7 +7,7 @@
 // the table, whose header is repeated on each page it continues on. A chain of the
 // most segments the window takes fits two pages.
 
-#include "ui/report.h"
+#include "ui/report/report.h"
 
 class QPdfWriter;
 

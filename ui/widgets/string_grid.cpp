@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 
-#include "ui/condensed_font.h"
+#include "ui/widgets/condensed_font.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-#include "ui/window_icon.h"
+#include "app/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>
