@@ -89,8 +89,7 @@ void ReportFileTest::unwritableFileIsRefusedAndLeavesNothing() {
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("нет такой папки/отчёт.pdf"));
 
-    const std::optional<ui::ReportWriteFailure> failure =
-        ui::writeReportFile(chainReport(1), path);
+    const std::optional<ui::ReportWriteFailure> failure = ui::writeReportFile(chainReport(1), path);
 
     QVERIFY(failure.has_value());
     QVERIFY2(failure->message.startsWith(QStringLiteral("Отчёт не сохранён в файл «")),
