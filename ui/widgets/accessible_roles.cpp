@@ -27,8 +27,9 @@ QAccessibleInterface* widgetInItsRole(const QString& /*className*/, QObject* obj
 } // namespace
 
 void presentAs(QWidget* widget, QAccessible::Role role) {
-    // Qt asks its own factories first, so this one is asked only for the classes that
-    // Qt has no interface of its own for.
+    // The factory installed last is asked first, before Qt's own for its widgets: this
+    // one answers only for a widget given a role of its own here, and leaves every other
+    // object to Qt.
     static const bool installed = [] {
         QAccessible::installFactory(&widgetInItsRole);
         return true;
