@@ -93,24 +93,24 @@ void TForm1::Button4Click() {
 
     std::visit(Overloaded{
                    [this, &inputs](const calc::ChainVerdict& verdict) {
-                       ChainAnswer_ = ChainAnswer{inputs, verdict};
+                       chainAnswer_ = ChainAnswer{inputs, verdict};
                        const ShownAnswer shown = shownAnswer(verdict);
                        Label12->show(shown.text, shown.answer);
                    },
                    [this](calc::Refusal) { InputErrorDialog(this); },
                },
                calc::ChainLineCheck(std::get<std::vector<calc::ChainSegment>>(chain),
-                                    std::get<float>(r), Parameters_));
+                                    std::get<float>(r), parameters_));
 }
 
 ReportRequest TForm1::chainReportRequest() const {
-    if (!ChainAnswer_) {
+    if (!chainAnswer_) {
         return NoAnswerYet{};
     }
-    if (ChainAnswer_->inputs != chainInputs()) {
+    if (chainAnswer_->inputs != chainInputs()) {
         return InputsChangedSinceAnswer{};
     }
-    return chainReport(*ChainAnswer_, Parameters_);
+    return chainReport(*chainAnswer_, parameters_);
 }
 
 void TForm1::chooseChainConductor() {
@@ -131,7 +131,7 @@ void TForm1::chooseChainConductor() {
     conductor_choice::TabAnswers answers{
         conductor_choice::chainAnswerHeaders(),
         conductor_choice::chainAnswerer(std::get<std::vector<calc::ChainSegment>>(std::move(chain)),
-                                        Parameters_),
+                                        parameters_),
         Edit4->text(), false};
     if (!answers.answerer(std::get<float>(r), std::nullopt)) {
         InputErrorDialog(this);

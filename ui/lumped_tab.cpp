@@ -51,24 +51,24 @@ void TForm1::Button1Click() {
         InputErrorDialog(this);
         return;
     }
-    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
+    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, parameters_);
     const std::optional<ShownAnswer> shown = shownAnswer(outcome);
     if (!shown) {
         InputErrorDialog(this);
         return;
     }
-    LumpedAnswer_ = LumpedAnswer{inputs, outcome};
+    lumpedAnswer_ = LumpedAnswer{inputs, outcome};
     Label7->show(shown->text, shown->answer);
 }
 
 ReportRequest TForm1::lumpedReportRequest() const {
-    if (!LumpedAnswer_) {
+    if (!lumpedAnswer_) {
         return NoAnswerYet{};
     }
-    if (LumpedAnswer_->inputs != lumpedInputs()) {
+    if (lumpedAnswer_->inputs != lumpedInputs()) {
         return InputsChangedSinceAnswer{};
     }
-    return lumpedReport(*LumpedAnswer_);
+    return lumpedReport(*lumpedAnswer_);
 }
 
 void TForm1::chooseLumpedConductor() {
@@ -83,7 +83,7 @@ void TForm1::chooseLumpedConductor() {
         return;
     }
     conductor_choice::TabAnswers answers{conductor_choice::lumpedAnswerHeaders(),
-                                         conductor_choice::lumpedAnswerer(nEx, nXX, Parameters_),
+                                         conductor_choice::lumpedAnswerer(nEx, nXX, parameters_),
                                          Edit1->text(), true};
     // A resistance «Рассчитать» refuses is refused here as well, before any row is shown.
     if (!answers.answerer(r, std::nullopt)) {

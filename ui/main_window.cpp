@@ -120,9 +120,9 @@ void TForm1::connectHandlers() {
     WheelNeedsFocus::install({ComboBox1, ComboBox2, ComboBox5, TabSheet->tabBar()}, this);
 
     // One filter serves the three numeric fields; it reads the field it is given.
-    NumericKeyFilter_ = new NumericKeyFilter(this);
+    numericKeyFilter_ = new NumericKeyFilter(this);
     for (QLineEdit* field : {Edit1, Edit2, Edit4}) {
-        field->installEventFilter(NumericKeyFilter_);
+        field->installEventFilter(numericKeyFilter_);
     }
 }
 
@@ -131,9 +131,9 @@ void TForm1::composeActions() {
     new SegmentTableClipboard(
         {StringGrid1, ComboBox5, [this] { return SegmentCount_; },
          [this](const QList<PastedSegment>& segments) { appendPastedSegments(segments); }});
-    new ReportAction(Label7, "SaveLumpedReport", Button1, QStringLiteral("Расчёт линии"),
+    new ReportAction(Label7, "saveLumpedReport", Button1, QStringLiteral("Расчёт линии"),
                      [this] { return lumpedReportRequest(); });
-    new ReportAction(Label12, "SaveChainReport", Button4, QStringLiteral("Расчёт цепочки"),
+    new ReportAction(Label12, "saveChainReport", Button4, QStringLiteral("Расчёт цепочки"),
                      [this] { return chainReportRequest(); });
 
     // «Подбор сечения» for each tab. It refuses what «Рассчитать» refuses.
@@ -142,8 +142,8 @@ void TForm1::composeActions() {
         connect(addConductorChoiceAction(line, field, name), &QAction::triggered, this,
                 [this, open] { reportFailures(this, [this, open] { (this->*open)(); }); });
     };
-    choose(Label7, Edit1, "ChooseLumpedConductor", &TForm1::chooseLumpedConductor);
-    choose(Label12, Edit4, "ChooseChainConductor", &TForm1::chooseChainConductor);
+    choose(Label7, Edit1, "chooseLumpedConductor", &TForm1::chooseLumpedConductor);
+    choose(Label12, Edit4, "chooseChainConductor", &TForm1::chooseChainConductor);
 }
 
 void TForm1::buildVariant1Page() {

@@ -115,12 +115,12 @@ private:
     void showNextSegmentPrompt();
 
     // Each tab's last answer with the inputs it was computed from.
-    std::optional<LumpedAnswer> LumpedAnswer_;
-    std::optional<ChainAnswer> ChainAnswer_;
+    std::optional<LumpedAnswer> lumpedAnswer_;
+    std::optional<ChainAnswer> chainAnswer_;
 
-    calc::LineParameters Parameters_;
+    calc::LineParameters parameters_;
     int SegmentCount_ = 0;
-    NumericKeyFilter* NumericKeyFilter_ = nullptr;
+    NumericKeyFilter* numericKeyFilter_ = nullptr;
 };
 
 } // namespace ui
