@@ -3,15 +3,15 @@
 
 // line-length: the longest supply cable from a 36 V / 2 A power unit to its sensors.
 
+#include "app/bundled_fonts.h"
+#include "app/toolkit_translations.h"
+#include "app/window_icon.h"
 #include "line_length/identity.h"
 #include "running_mark.h"
 #include "session_end.h"
 #include "start_failure.h"
-#include "ui/bundled_fonts.h"
 #include "ui/error_reporting.h"
 #include "ui/main_window.h"
-#include "ui/toolkit_translations.h"
-#include "ui/window_icon.h"
 #include "version_option.h"
 
 #include <QApplication>
@@ -39,24 +39,23 @@ int main(int argc, char* argv[]) {
             return StartFailureGuard::ExitCode;
         }
     }
+    // The one guard around the rest of start-up; once the window is shown, each handler
+    // reports its own failures, and none reaches the event loop.
+    std::optional<const ui::ToolkitTranslations> translations;
+    std::optional<ui::TForm1> Form1;
     try {
         endOnSessionSignals(&*application);
         // Lets the desktop match the window to its menu entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(LINE_LENGTH_DESKTOP_ID));
         QApplication::setWindowIcon(ui::windowIcon());
         // Outlives the window, for the box that reports a failure.
-        const ui::ToolkitTranslations translations;
+        translations.emplace();
         ui::loadBundledFonts();
-        try {
-            ui::TForm1 Form1;
-            Form1.show();
-            return QApplication::exec();
-        } catch (...) {
-            ui::showException(nullptr, ui::currentFailure());
-            return StartFailureGuard::InternalFailureExitCode;
-        }
+        Form1.emplace();
+        Form1->show();
     } catch (...) {
         ui::showException(nullptr, ui::currentFailure());
         return StartFailureGuard::InternalFailureExitCode;
     }
+    return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/segment_clipboard.h"
 #include "ui/segment_length.h"
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 
 #include <QAction>
 #include <QApplication>

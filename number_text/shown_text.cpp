@@ -67,13 +67,13 @@ QString shownText(QStringView text, qsizetype limit) {
 }
 
 BoxQuote boxQuote(QStringView text) {
-    constexpr qsizetype QuotedLength = 40;
-    constexpr qsizetype DetailsLength = 5000;
-    BoxQuote quote{shownText(text, QuotedLength), {}};
+    constexpr qsizetype quotedLength = 40;
+    constexpr qsizetype detailsLength = 5000;
+    BoxQuote quote{shownText(text, quotedLength), {}};
     // Only a cut quote ends with the mark after the isolate: the text's own «…» stands
     // inside it.
     if (quote.text.endsWith(QStringLiteral("\u2069…"))) {
-        quote.details = shownText(text, DetailsLength);
+        quote.details = shownText(text, detailsLength);
     }
     return quote;
 }

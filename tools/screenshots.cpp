@@ -5,7 +5,7 @@
 // README and for a look at the window without a desktop:
 // line-length-screenshots OUTPUT_DIR
 
-#include "ui/bundled_fonts.h"
+#include "app/bundled_fonts.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ namespace {
 int renderConductorChoice(QWidget& window, const QDir& out) {
     auto* length = window.findChild<QLineEdit*>(QStringLiteral("Edit2"));
     auto* add = window.findChild<QPushButton*>(QStringLiteral("Button2"));
-    auto* choose = window.findChild<QAction*>(QStringLiteral("ChooseChainConductor"));
+    auto* choose = window.findChild<QAction*>(QStringLiteral("chooseChainConductor"));
     if (length == nullptr || add == nullptr || choose == nullptr) {
         std::fprintf(stderr, "the window has no conductor choice to render\n");
         return 1;

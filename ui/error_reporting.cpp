@@ -55,6 +55,10 @@ void showException(QWidget* parent, const FailureReport& report) {
     box.exec();
 }
 
+void showConversionError(QWidget* parent, const number_text::NumberConversionError& error) {
+    showException(parent, {error.message(), error.details()});
+}
+
 FailureReport currentFailure() {
     const QString internal = QStringLiteral(
         "Внутренняя ошибка программы: действие не выполнено. Окно и введённые данные "

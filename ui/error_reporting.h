@@ -7,6 +7,8 @@
 // refuses, and the exception box for anything that went wrong inside a handler. No
 // exception may leave a handler into Qt's event loop.
 
+#include "number_text/number_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -31,12 +33,16 @@ struct FailureReport {
 // The exception box: error icon, one OK button, the failure's message and details.
 void showException(QWidget* parent, const FailureReport& report);
 
+// The exception box for a text that is no number: the conversion error explains itself.
+void showConversionError(QWidget* parent, const number_text::NumberConversionError& error);
+
 // The report for the exception being handled: a conversion error explains itself;
 // anything else is a fault of the program, said in Russian, its own text (a C++
 // library's English, as a rule) kept for the details.
 FailureReport currentFailure();
 
-// Runs one event handler and reports what it throws, so that the window goes on.
+// Runs one event handler and reports what it throws, so that the window goes on: a
+// fault of the program, since refusals are values the handler shows itself.
 template <typename Handler> void reportFailures(QWidget* parent, Handler&& handler) {
     try {
         handler();

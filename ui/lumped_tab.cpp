@@ -1,62 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
+// Tab 1: the longest cable to a group of sensors at its far end.
+
 #include "calc/lumped_line.h"
 #include "number_text/number_text.h"
+#include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
+#include "ui/field_reading.h"
 #include "ui/main_window.h"
-#include "ui/new_answer.h"
-#include "ui/overloaded.h"
-#include "ui/result_line.h"
+#include "ui/tab_reports.h"
+#include "ui/widgets/result_line.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 #include <variant>
 
 namespace ui {
 
-TForm1::LumpedEntry TForm1::readLumpedEntry() const {
-    LumpedEntry entry;
-    entry.nEx = number_text::readSingle(ComboBox1->currentText());
-    entry.nXX = number_text::readSingle(ComboBox2->currentText());
-    entry.r = number_text::readResistancePerMetre(Edit1->text());
-    return entry;
+std::variant<TForm1::LumpedEntry, number_text::NumberConversionError>
+TForm1::readLumpedEntry() const {
+    const NumberReading nEx = readNumber(ComboBox1->currentText());
+    const NumberReading nXX = readNumber(ComboBox2->currentText());
+    const NumberReading r = readResistance(Edit1->text());
+    for (const NumberReading* reading : {&nEx, &nXX, &r}) {
+        if (const auto* error = std::get_if<number_text::NumberConversionError>(reading)) {
+            return *error;
+        }
+    }
+    return LumpedEntry{std::get<float>(nEx), std::get<float>(nXX), std::get<float>(r)};
+}
+
+LumpedInputs TForm1::lumpedInputs() const {
+    return {ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text()};
 }
 
 void TForm1::Button1Click() {
     // All three texts are read before anything is judged: an unreadable field is
     // reported even when no sensor is counted.
-    const auto [nEx, nXX, r] = readLumpedEntry();
+    const LumpedInputs inputs = lumpedInputs();
+    const auto entry = readLumpedEntry();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
+        showConversionError(this, *error);
+        return;
+    }
+    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
 
     if (nEx <= 0 && nXX <= 0) {
         InputErrorDialog(this);
         return;
     }
-    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, Parameters_);
-    std::visit(Overloaded{
-                   [this, &outcome](const calc::MaximumLength& length) {
-                       showAnswer(Label7,
-                                  QStringLiteral("Максимальная длина кабеля (Lmax) составит  ") +
-                                      number_text::formatLength(length.metres) +
-                                      QStringLiteral(" м"),
-                                  Answer::WithinLimits);
-                       rememberLumpedAnswer(outcome);
-                       presentNewAnswer(Label7);
-                   },
-                   [this, &outcome](calc::PowerLimitExceeded) {
-                       showAnswer(Label7,
-                                  QStringLiteral("Допустимая мощность превышена! Уменьшите "
-                                                 "количество сигнализаторов или увеличьте "
-                                                 "сечение кабеля"),
-                                  Answer::LimitBroken);
-                       rememberLumpedAnswer(outcome);
-                       presentNewAnswer(Label7);
-                   },
-                   [this](calc::Refusal) { InputErrorDialog(this); },
-               },
-               outcome);
+    const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, parameters_);
+    const std::optional<ShownAnswer> shown = shownAnswer(outcome);
+    if (!shown) {
+        InputErrorDialog(this);
+        return;
+    }
+    lumpedAnswer_ = LumpedAnswer{inputs, outcome};
+    Label7->show(shown->text, shown->answer);
+}
+
+ReportRequest TForm1::lumpedReportRequest() const {
+    if (!lumpedAnswer_) {
+        return NoAnswerYet{};
+    }
+    if (lumpedAnswer_->inputs != lumpedInputs()) {
+        return InputsChangedSinceAnswer{};
+    }
+    return lumpedReport(*lumpedAnswer_);
+}
+
+void TForm1::chooseLumpedConductor() {
+    const auto entry = readLumpedEntry();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
+        showConversionError(this, *error);
+        return;
+    }
+    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
+    if (nEx <= 0 && nXX <= 0) {
+        InputErrorDialog(this);
+        return;
+    }
+    conductor_choice::TabAnswers answers{conductor_choice::lumpedAnswerHeaders(),
+                                         conductor_choice::lumpedAnswerer(nEx, nXX, parameters_),
+                                         Edit1->text(), true};
+    // A resistance «Рассчитать» refuses is refused here as well, before any row is shown.
+    if (!answers.answerer(r, std::nullopt)) {
+        InputErrorDialog(this);
+        return;
+    }
+    openConductorChoice(std::move(answers), Edit1, this);
 }
 
 } // namespace ui

@@ -11,11 +11,15 @@
 #include "calc/chain_check.h"
 #include "calc/line_parameters.h"
 #include "calc/lumped_line.h"
-#include "ui/report.h"
+#include "number_text/number_text.h"
+#include "ui/report_action.h"
+#include "ui/segment_clipboard.h"
+#include "ui/tab_answers.h"
 
 #include <QMainWindow>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QAction;
@@ -28,10 +32,8 @@ class QTabWidget;
 namespace ui {
 
 class NumericKeyFilter;
+class ResultLine;
 class StringGrid;
-namespace conductor_choice {
-struct TabAnswers;
-} // namespace conductor_choice
 class WiringPictureView;
 
 class TForm1 : public QMainWindow {
@@ -58,7 +60,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* Button1 = nullptr;
-    QLabel* Label7 = nullptr;
+    ResultLine* Label7 = nullptr;
 
     // Tab 2: a chain of segments.
     WiringPictureView* Image3 = nullptr;
@@ -73,67 +75,52 @@ private:
     QLineEdit* Edit4 = nullptr;
     QLabel* Label11 = nullptr;
     QPushButton* Button4 = nullptr;
-    QLabel* Label12 = nullptr;
+    ResultLine* Label12 = nullptr;
 
+    // The window (main_window.cpp): the pages as designed, and what acts on them.
     void buildVariant1Page();
     void buildVariant2Page();
     void setUpSegmentTable();
     void connectHandlers();
+    void composeActions();
 
-    void Button1Click(); // calculate the longest cable (tab 1)
-    void Button2Click(); // add a segment
-    void Button3Click(); // delete the last segment
-    void Button4Click(); // check the chain (tab 2)
-
-    // Each tab's inputs read as its «Рассчитать» reads them, in the same order, with
-    // the same exceptions on a text that is no number.
+    // Tab 1 (lumped_tab.cpp).
+    void Button1Click(); // calculate the longest cable
+    // The inputs read as «Рассчитать» reads them, in the same order: the numbers, or
+    // the first text that is none.
     struct LumpedEntry {
         float nEx = 0.0f;
         float nXX = 0.0f;
         float r = 0.0f;
     };
-    LumpedEntry readLumpedEntry() const;
-    std::vector<calc::ChainSegment> readChain() const; // SegmentCount_ rows, at least one
-
-    // «Подбор сечения» for each tab: F3 where the tab is shown, an action of its result
-    // line and of its resistance field's menu. It refuses what «Рассчитать» refuses.
-    void setUpConductorChoice();
+    std::variant<LumpedEntry, number_text::NumberConversionError> readLumpedEntry() const;
+    LumpedInputs lumpedInputs() const;
+    ReportRequest lumpedReportRequest() const;
     void chooseLumpedConductor();
-    void chooseChainConductor();
-    void openConductorChoice(conductor_choice::TabAnswers answers, QLineEdit* field);
-    QAction* ChooseLumpedConductor_ = nullptr;
-    QAction* ChooseChainConductor_ = nullptr;
 
-    void showNextSegmentPrompt();
+    // Tab 2 (chain_tab.cpp).
+    void Button2Click(); // add a segment
+    void Button3Click(); // delete the last segment
+    void Button4Click(); // check the chain
+    // SegmentCount rows, at least one, or the first length from the far end back that is
+    // no number, said of its row.
+    std::variant<std::vector<calc::ChainSegment>, number_text::NumberConversionError>
+    readChain() const;
+    ChainInputs chainInputs() const;
+    ReportRequest chainReportRequest() const;
+    void chooseChainConductor();
     // One more row at the far end of the chain; the caller selects and prompts.
     void appendSegment(const QString& length, const QString& type);
+    void appendPastedSegments(const QList<PastedSegment>& segments);
+    void showNextSegmentPrompt();
 
-    // The table on the clipboard: its rows copied out, rows from a spreadsheet pasted in.
-    void setUpSegmentClipboard();
-    void copySegments();
-    void pasteSegments();
+    // Each tab's last answer with the inputs it was computed from.
+    std::optional<LumpedAnswer> lumpedAnswer_;
+    std::optional<ChainAnswer> chainAnswer_;
 
-    // The calculation report of each tab: Ctrl+S where the tab is shown, and an action
-    // of its result line. A report needs the answer on the screen, and inputs that
-    // still are those it was computed from.
-    void setUpReports();
-    QStringList lumpedInputs() const;
-    QStringList chainInputs() const;
-    void rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome);
-    void rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
-                             const calc::ChainVerdict& verdict);
-    void saveLumpedReport();
-    void saveChainReport();
-    void saveTabReport(const std::optional<AnsweredReport>& answered, const QStringList& inputs,
-                       const QPushButton* calculate, const QString& baseName);
-    QAction* SaveLumpedReport_ = nullptr;
-    QAction* SaveChainReport_ = nullptr;
-    std::optional<AnsweredReport> LumpedAnswer_;
-    std::optional<AnsweredReport> ChainAnswer_;
-
-    calc::LineParameters Parameters_;
+    calc::LineParameters parameters_;
     int SegmentCount_ = 0;
-    NumericKeyFilter* NumericKeyFilter_ = nullptr;
+    NumericKeyFilter* numericKeyFilter_ = nullptr;
 };
 
 } // namespace ui

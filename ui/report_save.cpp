@@ -4,7 +4,7 @@
 #include "ui/report_save.h"
 
 #include "line_length/identity.h"
-#include "ui/report_writer.h"
+#include "ui/report/report_writer.h"
 #include "ui/toolkit_settings.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 // with a dated name, the file written whole, and a box for whatever stops it. Nothing
 // is written before the user has chosen the file.
 
-#include "ui/report.h"
+#include "ui/report/report.h"
 
 class QWidget;
 

@@ -4,12 +4,33 @@
 #include "ui/segment_length.h"
 
 #include "calc/line_parameters.h"
-#include "number_text/number_text.h"
+#include "ui/field_reading.h"
+#include "ui/overloaded.h"
 
 namespace ui {
 
+SegmentLengthReading readSegmentLength(const QString& text) {
+    return std::visit(
+        Overloaded{
+            [](float metres) -> SegmentLengthReading {
+                if (!calc::isNonNegativeFinite(metres)) {
+                    return NegativeLength{};
+                }
+                return metres;
+            },
+            [](const number_text::NumberConversionError& error) -> SegmentLengthReading {
+                return error;
+            },
+        },
+        readNumber(text));
+}
+
 bool isSegmentLength(const QString& text) {
-    return calc::isNonNegativeFinite(number_text::readSingle(text));
+    const SegmentLengthReading reading = readSegmentLength(text);
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&reading)) {
+        throw *error;
+    }
+    return std::holds_alternative<float>(reading);
 }
 
 } // namespace ui

@@ -7,7 +7,11 @@
 // read by the very conversion the chain check reads the rows with, so that a row the
 // table holds is a row the check can read.
 
+#include "number_text/number_text.h"
+
 #include <QString>
+
+#include <variant>
 
 namespace ui {
 
@@ -18,8 +22,16 @@ namespace ui {
 // refused before it is read.
 inline constexpr qsizetype LongestLengthText = 100;
 
-// Throws number_text::NumberConversionError on text the conversion cannot read. A readable length
-// below zero describes no cable: false, and the table must not take it.
+// A readable length below zero describes no cable, and the table must not take it.
+struct NegativeLength {};
+using SegmentLengthReading =
+    std::variant<float, NegativeLength, number_text::NumberConversionError>;
+
+SegmentLengthReading readSegmentLength(const QString& text);
+
+// The same judgement for the paste parser, which reports both refusals with the line
+// they are on: throws number_text::NumberConversionError on text the conversion cannot
+// read, false for a length below zero.
 bool isSegmentLength(const QString& text);
 
 } // namespace ui

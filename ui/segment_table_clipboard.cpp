@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
+#include "ui/segment_table_clipboard.h"
+
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
-#include "ui/main_window.h"
 #include "ui/overloaded.h"
-#include "ui/segment_clipboard.h"
-#include "ui/string_grid.h"
+#include "ui/tab_texts.h"
+#include "ui/widgets/string_grid.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace ui {
@@ -30,71 +32,68 @@ QStringList gridRow(const StringGrid* grid, int row) {
 
 } // namespace
 
-void TForm1::setUpSegmentClipboard() {
+SegmentTableClipboard::SegmentTableClipboard(Table table)
+    : QObject(table.grid), table_(std::move(table)) {
+    StringGrid* grid = table_.grid;
     // The shortcuts are the table's while it has the focus; the item view's own copy
     // key would copy the current cell alone.
-    auto* copy = new QAction(QStringLiteral("Копировать"), StringGrid1);
+    auto* copy = new QAction(QStringLiteral("Копировать"), grid);
     copy->setObjectName(QStringLiteral("copySegments"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    auto* paste = new QAction(QStringLiteral("Вставить строки"), StringGrid1);
+    auto* paste = new QAction(QStringLiteral("Вставить строки"), grid);
     paste->setObjectName(QStringLiteral("pasteSegments"));
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     for (QAction* action : {copy, paste}) {
         action->setShortcutVisibleInContextMenu(true);
     }
-    StringGrid1->addActions({copy, paste});
-    StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    StringGrid1->setToolTip(QStringLiteral(
+    grid->addActions({copy, paste});
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->setToolTip(QStringLiteral(
         "Ctrl+C — копировать выделенные строки (все, если не выделено ни одной); "
         "Ctrl+V — добавить строки из буфера обмена: длина, тип датчика через табуляцию"));
     connect(copy, &QAction::triggered, this,
-            [this] { reportFailures(this, [this] { copySegments(); }); });
+            [this] { reportFailures(table_.grid->window(), [this] { this->copy(); }); });
     connect(paste, &QAction::triggered, this,
-            [this] { reportFailures(this, [this] { pasteSegments(); }); });
+            [this] { reportFailures(table_.grid->window(), [this] { this->paste(); }); });
 }
 
-void TForm1::copySegments() {
+void SegmentTableClipboard::copy() const {
+    const int count = table_.segmentCount();
     QList<int> rows;
-    for (const QModelIndex& index : StringGrid1->selectionModel()->selectedRows()) {
+    for (const QModelIndex& index : table_.grid->selectionModel()->selectedRows()) {
         // Grid rows count from the header; the empty rows of a short table are no
         // segments.
-        if (index.row() + 1 <= SegmentCount_) {
+        if (index.row() + 1 <= count) {
             rows << index.row() + 1;
         }
     }
     if (rows.isEmpty()) {
-        for (int row = 1; row <= SegmentCount_; ++row) {
+        for (int row = 1; row <= count; ++row) {
             rows << row;
         }
     }
     std::sort(rows.begin(), rows.end());
-    QList<QStringList> lines{gridRow(StringGrid1, 0)};
+    QList<QStringList> lines{tab_texts::segmentTableHeader()};
     for (const int row : rows) {
-        lines << gridRow(StringGrid1, row);
+        lines << gridRow(table_.grid, row);
     }
     QGuiApplication::clipboard()->setText(tabSeparatedText(lines));
 }
 
-void TForm1::pasteSegments() {
+void SegmentTableClipboard::paste() const {
     PasteTarget target;
-    target.header = gridRow(StringGrid1, 0);
-    for (int i = 0; i < ComboBox5->count(); ++i) {
-        target.typeNames << ComboBox5->itemText(i);
+    target.header = tab_texts::segmentTableHeader();
+    for (int i = 0; i < table_.types->count(); ++i) {
+        target.typeNames << table_.types->itemText(i);
     }
-    target.currentType = ComboBox5->currentText();
-    target.room = calc::MaxSegments - SegmentCount_;
+    target.currentType = table_.types->currentText();
+    target.room = calc::MaxSegments - table_.segmentCount();
     std::visit(Overloaded{
-                   [this](const QList<PastedSegment>& segments) {
-                       for (const PastedSegment& segment : segments) {
-                           appendSegment(segment.length, segment.type);
-                       }
-                       StringGrid1->selectGridRow(SegmentCount_);
-                       showNextSegmentPrompt();
-                   },
+                   [this](const QList<PastedSegment>& segments) { table_.append(segments); },
                    [this](const PasteRefusal& refusal) {
-                       InputErrorDialog(this, refusal.reason, refusal.details);
+                       InputErrorDialog(table_.grid->window(), refusal.reason, refusal.details);
                    },
                },
                parsePastedSegments(QGuiApplication::clipboard()->text(), target));

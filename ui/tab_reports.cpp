@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The line-length developers
 
-// What each tab's report says, taken when its answer is shown.
+#include "ui/tab_reports.h"
 
 #include "number_text/number_text.h"
-#include "ui/main_window.h"
-#include "ui/string_grid.h"
+#include "ui/tab_texts.h"
 #include "ui/wiring_pictures.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 
 #include <cmath>
@@ -53,7 +49,7 @@ QList<std::pair<QString, QString>> lumpedWorking(const calc::LumpedLineOutcome& 
 
 } // namespace
 
-void TForm1::rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome) {
+Report lumpedReport(const LumpedAnswer& answer) {
     Report report;
     report.title = QStringLiteral("Максимальная длина кабеля до группы сигнализаторов");
     report.question = QStringLiteral("Какой может быть наибольшая длина кабеля от блока питания "
@@ -62,19 +58,24 @@ void TForm1::rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome) {
                        QStringLiteral("сигнализаторы"), QStringLiteral("блок питания"),
                        QStringLiteral("падение напряжения")};
     report.picture = drawLumpedGroupPicture(PrintDensity);
+    const LumpedInputs& inputs = answer.inputs;
     report.facts = {
-        {Label1->text() + QLatin1Char(' ') + Label3->text(), ComboBox1->currentText()},
-        {Label2->text(), ComboBox2->currentText()},
-        {Label5->text(), Edit1->text() + QLatin1Char(' ') + Label6->text()},
+        {tab_texts::exCount() + QLatin1Char(' ') + tab_texts::exCountSecondLine(), inputs.exCount},
+        {tab_texts::xxCount(), inputs.xxCount},
+        {tab_texts::resistance(),
+         inputs.resistance + QLatin1Char(' ') + tab_texts::resistanceUnit()},
     };
-    report.facts.append(lumpedWorking(outcome));
-    report.answer = Label7->text();
-    report.limitBroken = std::holds_alternative<calc::PowerLimitExceeded>(outcome);
-    LumpedAnswer_ = AnsweredReport{lumpedInputs(), std::move(report)};
+    report.facts.append(lumpedWorking(answer.outcome));
+    if (const std::optional<ShownAnswer> shown = shownAnswer(answer.outcome)) {
+        report.answer = shown->text;
+        report.limitBroken = shown->answer == Answer::LimitBroken;
+    }
+    return report;
 }
 
-void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
-                                 const calc::ChainVerdict& verdict) {
+Report chainReport(const ChainAnswer& answer, const calc::LineParameters& parameters) {
+    const calc::ChainVerdict& verdict = answer.verdict;
+    const QList<SegmentRow>& rows = answer.inputs.rows;
     Report report;
     report.title = QStringLiteral("Проверка линии с цепочкой сигнализаторов");
     report.question = QStringLiteral("Хватит ли блока питания на 36 В и 2 А для цепочки "
@@ -84,20 +85,22 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                        QStringLiteral("падение напряжения")};
     report.picture = drawChainPicture(PrintDensity);
     report.facts = {
-        {Label10->text(), Edit4->text() + QStringLiteral(" Ом/км")},
-        {QStringLiteral("Отрезков кабеля"), QString::number(chain.size())},
+        {tab_texts::resistance(),
+         answer.inputs.resistance + QLatin1Char(' ') + tab_texts::resistanceUnit()},
+        {QStringLiteral("Отрезков кабеля"), QString::number(rows.size())},
         {QStringLiteral("Напряжение, которое должен дать блок питания"),
          QStringLiteral("%1 В (блок питания даёт не более %2 В)")
              .arg(number_text::formatVoltsAgainst(verdict.supplyVoltage,
-                                                  Parameters_.SupplyVoltageMax),
-                  QLocale().toString(static_cast<double>(Parameters_.SupplyVoltageMax)))},
+                                                  parameters.SupplyVoltageMax),
+                  QLocale().toString(static_cast<double>(parameters.SupplyVoltageMax)))},
         {QStringLiteral("Ток блока питания"),
          QStringLiteral("%1 А (не более %2 А)")
              .arg(number_text::formatFigure(verdict.totalCurrent, 3),
                   QLocale().toString(static_cast<double>(calc::CurrentMax)))},
     };
-    report.answer = Label12->text();
-    report.limitBroken = !verdict.acceptable;
+    const ShownAnswer shown = shownAnswer(verdict);
+    report.answer = shown.text;
+    report.limitBroken = shown.answer == Answer::LimitBroken;
     // Counted from the power unit, as the check, the window's table and the drawing
     // count; said in words as well, for a reader of the page alone.
     report.tableCaption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
@@ -105,14 +108,13 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
     report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
                           QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
                           QStringLiteral("Ток в отрезке, А")};
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-        const int row = static_cast<int>(k) + 1;
-        report.tableRows.append({QString::number(row), StringGrid1->cell(1, row),
-                                 StringGrid1->cell(2, row),
-                                 number_text::formatFigure(verdict.sensorVoltages[k], 2),
-                                 number_text::formatFigure(verdict.segmentCurrents[k], 3)});
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        const auto segment = static_cast<std::size_t>(k);
+        report.tableRows.append({QString::number(k + 1), rows[k].length, rows[k].type,
+                                 number_text::formatFigure(verdict.sensorVoltages[segment], 2),
+                                 number_text::formatFigure(verdict.segmentCurrents[segment], 3)});
     }
-    ChainAnswer_ = AnsweredReport{chainInputs(), std::move(report)};
+    return report;
 }
 
 } // namespace ui

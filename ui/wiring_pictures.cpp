@@ -3,7 +3,7 @@
 
 #include "ui/wiring_pictures.h"
 
-#include "ui/fonts.h"
+#include "ui/fonts/fonts.h"
 
 #include <QPainter>
 

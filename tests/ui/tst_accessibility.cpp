@@ -7,7 +7,7 @@
 
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QAccessible>
@@ -66,12 +66,10 @@ protected:
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { fixture_.open(); }
-    void cleanup() { fixture_.close(); }
 
     void controlsAreNamed_data();
     void controlsAreNamed();
@@ -83,9 +81,6 @@ private Q_SLOTS:
     void newAnswerIsAnnounced();
 
 private:
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void AccessibilityTest::controlsAreNamed_data() {

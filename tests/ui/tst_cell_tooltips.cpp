@@ -5,10 +5,10 @@
 // that comes with the fourth row, shows its whole text as a tooltip when the pointer
 // rests on it; a cell that shows its text whole shows none.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
-class CellTooltipsTest : public QObject {
+class CellTooltipsTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -31,12 +31,10 @@ private Q_SLOTS:
     void cutCellShowsItsText();
 
 private:
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void CellTooltipsTest::init() {
-    fixture_.open();
+    WindowTest::init();
     controls().TabSheet->setCurrentWidget(controls().TabSheet2);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -44,7 +42,7 @@ void CellTooltipsTest::init() {
 
 void CellTooltipsTest::cleanup() {
     QToolTip::hideText();
-    fixture_.close();
+    WindowTest::cleanup();
 }
 
 void CellTooltipsTest::cutCellShowsItsText_data() {

@@ -6,7 +6,7 @@
 
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QApplication>
@@ -31,12 +31,11 @@ struct Run {
 
 Q_DECLARE_METATYPE(QList<Run>)
 
-class ChainTabTest : public QObject {
+class ChainTabTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup() { fixture_.close(); }
 
     void verdicts_data();
     void verdicts();
@@ -50,13 +49,10 @@ private Q_SLOTS:
 private:
     void build(const QList<Run>& runs);
     void check(const QString& resistance);
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void ChainTabTest::init() {
-    fixture_.open();
+    WindowTest::init();
     controls().TabSheet->setCurrentWidget(controls().TabSheet2);
 }
 

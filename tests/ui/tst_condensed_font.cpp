@@ -3,7 +3,7 @@
 
 // Text set narrower only where it must be, and nothing else changed.
 
-#include "ui/condensed_font.h"
+#include "ui/widgets/condensed_font.h"
 #include "ui_test_main.h"
 
 #include <QFontMetricsF>

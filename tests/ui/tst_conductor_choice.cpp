@@ -6,13 +6,13 @@
 // with that resistance typed in; a row taken over into the field by Enter or a double
 // click; the inputs «Рассчитать» refuses refused here with the same boxes.
 
+#include "app/toolkit_translations.h"
 #include "context_menu.h"
 #include "ui/conductor_choice/conductor_dialog.h"
 #include "ui/conductor_choice/conductor_table_model.h"
-#include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QAccessible>
@@ -61,7 +61,7 @@ QString markedCrossSection(const ConductorDialog& dialog) {
 
 } // namespace
 
-class ConductorChoiceTest : public QObject {
+class ConductorChoiceTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -87,7 +87,6 @@ private Q_SLOTS:
     void fitsTheScreen();
 
 private:
-    const FormControls& controls() { return fixture_.controls(); }
     // The dialog once it is shown, or nullptr after a wait.
     ConductorDialog* dialog();
     ConductorDialog* openWithF3(QWidget* from);
@@ -97,12 +96,11 @@ private:
     // confirmed with Enter, as a user does.
     static void choose(ConductorDialog* dialog, int conductorClass, const QString& celsius,
                        const QString& length = {});
-    WindowFixture fixture_;
     std::unique_ptr<ui::ToolkitTranslations> translations_;
 };
 
 void ConductorChoiceTest::init() {
-    fixture_.open();
+    WindowTest::init();
     fixture_.boxes().allowWindow(QStringLiteral("ConductorChoice"));
     QApplication::clipboard()->clear();
 }
@@ -111,7 +109,7 @@ void ConductorChoiceTest::cleanup() {
     if (ConductorDialog* open = fixture_.window().findChild<ConductorDialog*>()) {
         open->reject();
     }
-    fixture_.close();
+    WindowTest::cleanup();
 }
 
 ConductorDialog* ConductorChoiceTest::dialog() {

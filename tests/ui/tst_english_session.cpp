@@ -4,11 +4,11 @@
 // A user whose desktop session is English (en_US.UTF-8) meets the same Russian window:
 // the boxes' own buttons speak the program's language, not the session's.
 
+#include "app/bundled_fonts.h"
+#include "app/toolkit_translations.h"
 #include "line_length/identity.h"
-#include "ui/bundled_fonts.h"
-#include "ui/toolkit_translations.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -51,22 +51,21 @@ bool englishSessionIsActive() {
 
 } // namespace
 
-class EnglishSessionTest : public QObject {
+class EnglishSessionTest : public WindowTest {
     Q_OBJECT
+
+public:
+    EnglishSessionTest() : WindowTest(English) {}
 
 private Q_SLOTS:
     // Made as the program makes it, before the first window, in the session's locale.
     void initTestCase() { translations_ = std::make_unique<ui::ToolkitTranslations>(); }
-    void init() { fixture_.open(English); }
-    void cleanup() { fixture_.close(); }
 
     void boxesSpeakRussian_data();
     void boxesSpeakRussian();
 
 private:
-    const FormControls& controls() { return fixture_.controls(); }
     std::unique_ptr<ui::ToolkitTranslations> translations_;
-    WindowFixture fixture_;
 };
 
 void EnglishSessionTest::boxesSpeakRussian_data() {

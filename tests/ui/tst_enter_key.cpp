@@ -4,10 +4,10 @@
 // Return and the keypad's Enter press the push button that has the focus, on both
 // tabs, and no button when the focus is anywhere else.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,12 +20,11 @@
 
 #include <memory>
 
-class EnterKeyTest : public QObject {
+class EnterKeyTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void cleanup() { fixture_.close(); }
 
     void pressesTheFocusedButton_data();
     void pressesTheFocusedButton();
@@ -39,13 +38,10 @@ private:
     }
     // Clicks seen on each button, in the order of buttons().
     QList<int> clicksAfter(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void EnterKeyTest::init() {
-    fixture_.open();
+    WindowTest::init();
     // Every button can answer without a box: a sensor counted on tab 1, one segment
     // on tab 2.
     driver::pick(controls().ComboBox2, QStringLiteral("1"));

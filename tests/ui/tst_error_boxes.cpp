@@ -9,7 +9,7 @@
 #include "ui/error_reporting.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QLabel>
@@ -20,12 +20,10 @@
 
 #include <stdexcept>
 
-class ErrorBoxesTest : public QObject {
+class ErrorBoxesTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { fixture_.open(); }
-    void cleanup() { fixture_.close(); }
 
     void pastedTextIsQuotedByItsBeginning_data();
     void pastedTextIsQuotedByItsBeginning();
@@ -35,9 +33,6 @@ private Q_SLOTS:
     void programFaultIsReportedInRussian();
 
 private:
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void ErrorBoxesTest::pastedTextIsQuotedByItsBeginning_data() {

@@ -8,9 +8,9 @@
 // it. Whatever the free space, the report is written whole or not at all, a file it
 // was to replace is left byte for byte as it was, and the box names the cause.
 
+#include "app/toolkit_translations.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
-#include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_fixture.h"
 #include "window_texts.h"

@@ -6,12 +6,12 @@
 // layout, draws its pictures at the screen's resolution, cuts no text, and brings a new
 // answer into view in its scrolling page.
 
-#include "ui/string_grid.h"
-#include "ui/wiring_picture_view.h"
+#include "ui/widgets/string_grid.h"
+#include "ui/widgets/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,12 +21,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { fixture_.open(); }
-    void cleanup() { fixture_.close(); }
 
     void layoutStaysLogical();
     void picturesAreDrawnAtDeviceResolution();
@@ -37,9 +35,6 @@ private Q_SLOTS:
 private:
     // The density the test was started for, not the one the window reports.
     static qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void HighDpiTest::layoutStaysLogical() {

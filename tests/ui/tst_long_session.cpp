@@ -7,10 +7,10 @@
 
 #include "number_text/number_text.h"
 #include "ui/segment_length.h"
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QComboBox>
@@ -124,12 +124,10 @@ Expect addingExpects(const Model& m) {
 
 } // namespace
 
-class LongSessionTest : public QObject {
+class LongSessionTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { fixture_.open(); }
-    void cleanup() { fixture_.close(); }
     void randomSessionMatchesTheModel();
 
 private:
@@ -138,10 +136,6 @@ private:
     // Clicks and closes a box if one opens; true when one did.
     bool clickAnyOutcome(QPushButton* button);
     void verifyAgainst(const Model& model, int step);
-
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void LongSessionTest::showTab(int index) {

@@ -5,7 +5,7 @@
 
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QApplication>
@@ -27,12 +27,10 @@ QColor windowText() {
 
 } // namespace
 
-class LumpedTabTest : public QObject {
+class LumpedTabTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { fixture_.open(); }
-    void cleanup() { fixture_.close(); }
 
     void answers_data();
     void answers();
@@ -45,9 +43,6 @@ private Q_SLOTS:
 
 private:
     void calculate(const QString& nEx, const QString& nXX, const QString& resistance);
-    ui::TForm1& form() { return fixture_.window(); }
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
 };
 
 void LumpedTabTest::calculate(const QString& nEx, const QString& nXX, const QString& resistance) {

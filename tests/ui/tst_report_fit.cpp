@@ -11,7 +11,7 @@
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
 #include "pdf_tools.h"
-#include "ui/report_geometry.h"
+#include "ui/report/report_geometry.h"
 #include "ui/segment_length.h"
 #include "ui_test_main.h"
 #include "window_driver.h"

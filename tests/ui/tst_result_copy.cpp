@@ -4,11 +4,11 @@
 // The answer taken out of the window: both result lines selected with the mouse or
 // the keyboard and copied with Ctrl+C or their context menu, exactly as shown.
 
+#include "app/toolkit_translations.h"
 #include "context_menu.h"
-#include "ui/toolkit_translations.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
-#include "window_fixture.h"
+#include "window_test.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -23,13 +23,12 @@
 
 #include <memory>
 
-class ResultCopyTest : public QObject {
+class ResultCopyTest : public WindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { translations_ = std::make_unique<ui::ToolkitTranslations>(); }
     void init();
-    void cleanup() { fixture_.close(); }
 
     void copyKeyCopiesTheWholeAnswer_data();
     void copyKeyCopiesTheWholeAnswer();
@@ -42,13 +41,11 @@ private Q_SLOTS:
 private:
     // Shows an answer on the page and returns its line.
     QLabel* answer(int page);
-    const FormControls& controls() { return fixture_.controls(); }
-    WindowFixture fixture_;
     std::unique_ptr<ui::ToolkitTranslations> translations_;
 };
 
 void ResultCopyTest::init() {
-    fixture_.open();
+    WindowTest::init();
     QApplication::clipboard()->clear();
 }
 

@@ -5,7 +5,7 @@
 // answer and every answer after it are set in the same family, size and line height
 // as the first, on both tabs, with and without a user's style sheet.
 
-#include "ui/fonts.h"
+#include "ui/fonts/fonts.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

@@ -7,7 +7,7 @@
 // room, nothing changes.
 
 #include "ui/main_window.h"
-#include "ui/screen_fit.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui_test_main.h"
 #include "window_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "context_menu.h"
 #include "ui/segment_clipboard.h"
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

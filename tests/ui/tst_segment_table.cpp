@@ -4,7 +4,7 @@
 // Building the chain on tab 2: rows added from the length field and the type list,
 // removed from the far end, the prompt naming the next segment.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"

@@ -4,8 +4,8 @@
 // What the user sees when the program starts: both pages, their controls in their
 // places, the segment table's header and size, the tab order, nothing overlapping.
 
-#include "ui/string_grid.h"
-#include "ui/wiring_picture_view.h"
+#include "ui/widgets/string_grid.h"
+#include "ui/widgets/wiring_picture_view.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 #include "window_driver.h"

@@ -4,7 +4,7 @@
 // Qt's own texts in Russian, the window's language: the standard buttons of the boxes and the
 // fields' context menu, from the translations built in (Windows) or Qt's (Linux).
 
-#include "ui/toolkit_translations.h"
+#include "app/toolkit_translations.h"
 #include "ui_test_main.h"
 
 #include <QApplication>

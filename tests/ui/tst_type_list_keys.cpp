@@ -5,7 +5,7 @@
 // on to "Добавить" without stopping at the list: the arrows change the type, Alt+Down
 // and F4 open the list, and the focus stays in the field.
 
-#include "ui/string_grid.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_fixture.h"
 #include "window_texts.h"

@@ -4,7 +4,7 @@
 // The icon the window shows is the one the package installs for the desktop's menus:
 // the program holds its pixels, the package holds the PNG, and they must not part.
 
-#include "ui/window_icon.h"
+#include "app/window_icon.h"
 #include "ui_test_main.h"
 
 #include <QColorSpace>

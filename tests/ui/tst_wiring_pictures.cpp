@@ -4,7 +4,7 @@
 // The two wiring drawings as the user reads them, checked by their geometry on the
 // drawn one-bit image rather than against a stored copy.
 
-#include "ui/fonts.h"
+#include "ui/fonts/fonts.h"
 #include "ui/wiring_pictures.h"
 #include "ui_test_main.h"
 

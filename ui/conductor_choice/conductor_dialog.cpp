@@ -6,8 +6,9 @@
 #include "number_text/number_text.h"
 #include "ui/conductor_choice/conductor_table_model.h"
 #include "ui/error_reporting.h"
-#include "ui/numeric_key_filter.h"
+#include "ui/field_reading.h"
 #include "ui/segment_clipboard.h"
+#include "ui/widgets/numeric_key_filter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -179,7 +180,12 @@ std::optional<Choice> ConductorDialog::readChoice() {
     Choice choice;
     choice.conductorClass = classList_->currentIndex() == 1 ? calc::ConductorClass::Flexible
                                                             : calc::ConductorClass::Rigid;
-    const float celsius = number_text::readSingle(temperature_->currentText());
+    const NumberReading temperature = readNumber(temperature_->currentText());
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&temperature)) {
+        showConversionError(this, *error);
+        return std::nullopt;
+    }
+    const float celsius = std::get<float>(temperature);
     if (celsius < LowestTemperature || celsius > HighestTemperature) {
         InputErrorDialog(this, QStringLiteral("Температура жил должна быть от %1 до %2 °C.")
                                    .arg(QLocale().toString(LowestTemperature),
@@ -190,7 +196,12 @@ std::optional<Choice> ConductorDialog::readChoice() {
         choice.celsius = celsius;
     }
     if (length_ != nullptr && !length_->text().trimmed().isEmpty()) {
-        const float metres = number_text::readSingle(length_->text());
+        const NumberReading length = readNumber(length_->text());
+        if (const auto* error = std::get_if<number_text::NumberConversionError>(&length)) {
+            showConversionError(this, *error);
+            return std::nullopt;
+        }
+        const float metres = std::get<float>(length);
         if (!calc::isNonNegativeFinite(metres)) {
             InputErrorDialog(this, QStringLiteral("Длина линии не может быть отрицательной."));
             return std::nullopt;

@@ -3,8 +3,8 @@
 
 #include "form_controls.h"
 
-#include "ui/string_grid.h"
-#include "ui/wiring_picture_view.h"
+#include "ui/widgets/string_grid.h"
+#include "ui/widgets/wiring_picture_view.h"
 
 #include <QComboBox>
 #include <QLabel>

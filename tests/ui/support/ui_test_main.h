@@ -8,7 +8,7 @@
 // library when the application starts; a machine that lacks the generated locale
 // would silently give the "C" locale, and the test must then fail, not pass.
 
-#include "ui/bundled_fonts.h"
+#include "app/bundled_fonts.h"
 
 #include <QApplication>
 #include <QTest>
