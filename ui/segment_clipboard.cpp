@@ -97,17 +97,26 @@ std::variant<QString, PasteRefusal> tableLength(const QString& length) {
                                 .arg(quote.text, count(length.size()), count(LongestLengthText)),
                             quote.details};
     }
-    try {
-        QString ungrouped = number_text::withoutDigitGroups(length);
-        if (!isSegmentLength(ungrouped)) {
-            return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
-                                quote.details};
-        }
-        return ungrouped;
-    } catch (const number_text::NumberConversionError&) {
+    // Text the conversion cannot read is refused in its words, of the text as pasted.
+    const auto unreadable = [&length] {
         const number_text::NumberConversionError pasted(length);
         return PasteRefusal{pasted.message(), pasted.details()};
+    };
+    QString ungrouped;
+    try {
+        ungrouped = number_text::withoutDigitGroups(length);
+    } catch (const number_text::NumberConversionError&) {
+        return unreadable();
     }
+    const SegmentLengthReading reading = readSegmentLength(ungrouped);
+    if (std::holds_alternative<number_text::NumberConversionError>(reading)) {
+        return unreadable();
+    }
+    if (std::holds_alternative<NegativeLength>(reading)) {
+        return PasteRefusal{QStringLiteral("длина «%1» меньше нуля.").arg(quote.text),
+                            quote.details};
+    }
+    return ungrouped;
 }
 
 LineOutcome readLine(Cells cells, const PasteTarget& target) {

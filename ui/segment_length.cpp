@@ -25,12 +25,4 @@ SegmentLengthReading readSegmentLength(const QString& text) {
         readNumber(text));
 }
 
-bool isSegmentLength(const QString& text) {
-    const SegmentLengthReading reading = readSegmentLength(text);
-    if (const auto* error = std::get_if<number_text::NumberConversionError>(&reading)) {
-        throw *error;
-    }
-    return std::holds_alternative<float>(reading);
-}
-
 } // namespace ui

@@ -29,9 +29,4 @@ using SegmentLengthReading =
 
 SegmentLengthReading readSegmentLength(const QString& text);
 
-// The same judgement for the paste parser, which reports both refusals with the line
-// they are on: throws number_text::NumberConversionError on text the conversion cannot
-// read, false for a length below zero.
-bool isSegmentLength(const QString& text);
-
 } // namespace ui

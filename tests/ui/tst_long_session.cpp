@@ -23,6 +23,7 @@
 
 #include <optional>
 #include <random>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -115,11 +116,11 @@ Expect addingExpects(const Model& m) {
     if (m.edit2.isEmpty() || m.rows.size() >= 100) {
         return Expect::InputError;
     }
-    try {
-        return ui::isSegmentLength(m.edit2) ? Expect::Nothing : Expect::InputError;
-    } catch (const number_text::NumberConversionError&) {
+    const ui::SegmentLengthReading reading = ui::readSegmentLength(m.edit2);
+    if (std::holds_alternative<number_text::NumberConversionError>(reading)) {
         return Expect::ConversionError;
     }
+    return std::holds_alternative<float>(reading) ? Expect::Nothing : Expect::InputError;
 }
 
 } // namespace
