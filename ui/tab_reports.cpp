@@ -5,6 +5,7 @@
 
 #include "number_text/number_text.h"
 #include "ui/main_window.h"
+#include "ui/report_geometry.h"
 #include "ui/string_grid.h"
 #include "ui/wiring_pictures.h"
 
@@ -100,17 +101,23 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
     report.limitBroken = !verdict.acceptable;
     // Counted from the power unit, as the check, the window's table and the drawing
     // count; said in words as well, for a reader of the page alone.
-    report.tableCaption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
-                                         "отрезок № 1 начинается у блока питания.");
-    report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
-                          QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
-                          QStringLiteral("Ток в отрезке, А")};
+    ReportTable& segments = report.tables.emplace_back();
+    segments.caption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
+                                      "отрезок № 1 начинается у блока питания.");
+    const QStringList headers{
+        QStringLiteral("№"), QStringLiteral("Длина отрезка, м"), QStringLiteral("Тип датчика"),
+        QStringLiteral("Напряжение на датчике, В"), QStringLiteral("Ток в отрезке, А")};
+    for (qsizetype column = 0; column < headers.size(); ++column) {
+        // The sensor's type is a name; the rest are figures.
+        segments.columns.append(
+            {headers[column], report_geometry::ColumnShares[std::size_t(column)], column != 2});
+    }
     for (std::size_t k = 0; k < chain.size(); ++k) {
         const int row = static_cast<int>(k) + 1;
-        report.tableRows.append({QString::number(row), StringGrid1->cell(1, row),
-                                 StringGrid1->cell(2, row),
-                                 number_text::formatFigure(verdict.sensorVoltages[k], 2),
-                                 number_text::formatFigure(verdict.segmentCurrents[k], 3)});
+        segments.rows.append({QString::number(row), StringGrid1->cell(1, row),
+                              StringGrid1->cell(2, row),
+                              number_text::formatFigure(verdict.sensorVoltages[k], 2),
+                              number_text::formatFigure(verdict.segmentCurrents[k], 3)});
     }
     ChainAnswer_ = AnsweredReport{chainInputs(), std::move(report)};
 }
