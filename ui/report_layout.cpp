@@ -290,7 +290,7 @@ void setReport(PageSetter& page, const Report& report) {
     page.paragraph(report.answer, reportFont(11.5), report.limitBroken ? Qt::red : Qt::black);
     for (const ReportTable& table : report.tables) {
         page.gap(4);
-        page.table(table, reportFont(10), reportFont(8.5));
+        page.table(table, reportFont(10), reportFont(8));
         if (!table.conclusion.isEmpty()) {
             page.gap(1.5);
             page.paragraph(table.conclusion, reportFont(10));
