@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace ui {
@@ -54,6 +55,9 @@ struct Report {
 struct AnsweredReport {
     QStringList inputs;
     Report report;
+    // The tables that take as long to reckon as the answer many times over (one for
+    // each conductor): made when the report is saved, not with every answer.
+    std::function<QList<ReportTable>()> tablesOnSaving;
 };
 
 } // namespace ui

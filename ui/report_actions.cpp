@@ -71,7 +71,11 @@ void TForm1::saveTabReport(const std::optional<AnsweredReport>& answered, const 
                                .arg(press));
         return;
     }
-    saveReport(this, answered->report, baseName);
+    Report report = answered->report;
+    if (answered->tablesOnSaving) {
+        report.tables.append(answered->tablesOnSaving());
+    }
+    saveReport(this, std::move(report), baseName);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 // What each tab's report says, taken when its answer is shown.
 
 #include "number_text/number_text.h"
+#include "ui/conductor_choice/conductor_report.h"
 #include "ui/main_window.h"
 #include "ui/report_geometry.h"
 #include "ui/string_grid.h"
@@ -71,7 +72,12 @@ void TForm1::rememberLumpedAnswer(const calc::LumpedLineOutcome& outcome) {
     report.facts.append(lumpedWorking(outcome));
     report.answer = Label7->text();
     report.limitBroken = std::holds_alternative<calc::PowerLimitExceeded>(outcome);
-    LumpedAnswer_ = AnsweredReport{lumpedInputs(), std::move(report)};
+    LumpedAnswer_ =
+        AnsweredReport{lumpedInputs(), std::move(report),
+                       [entry = readLumpedEntry(), own = Edit1->text(), parameters = Parameters_] {
+                           return QList<ReportTable>{conductor_choice::lumpedConductorTable(
+                               entry.nEx, entry.nXX, own, parameters)};
+                       }};
 }
 
 void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
@@ -119,7 +125,11 @@ void TForm1::rememberChainAnswer(const std::vector<calc::ChainSegment>& chain,
                               number_text::formatFigure(verdict.sensorVoltages[k], 2),
                               number_text::formatFigure(verdict.segmentCurrents[k], 3)});
     }
-    ChainAnswer_ = AnsweredReport{chainInputs(), std::move(report)};
+    ChainAnswer_ = AnsweredReport{
+        chainInputs(), std::move(report), [chain, own = Edit4->text(), parameters = Parameters_] {
+            return QList<ReportTable>{
+                conductor_choice::chainConductorTable(chain, own, parameters)};
+        }};
 }
 
 } // namespace ui
