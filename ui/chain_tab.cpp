@@ -92,8 +92,9 @@ void TForm1::Button4Click() {
     }
 
     std::visit(Overloaded{
-                   [this, &inputs](const calc::ChainVerdict& verdict) {
-                       chainAnswer_ = ChainAnswer{inputs, verdict};
+                   [this, &inputs, &chain](const calc::ChainVerdict& verdict) {
+                       chainAnswer_ = ChainAnswer{inputs, verdict,
+                                                  std::get<std::vector<calc::ChainSegment>>(chain)};
                        const ShownAnswer shown = shownAnswer(verdict);
                        Label12->show(shown.text, shown.answer);
                    },

@@ -57,7 +57,7 @@ void TForm1::Button1Click() {
         InputErrorDialog(this);
         return;
     }
-    lumpedAnswer_ = LumpedAnswer{inputs, outcome};
+    lumpedAnswer_ = LumpedAnswer{inputs, outcome, nEx, nXX};
     Label7->show(shown->text, shown->answer);
 }
 
@@ -68,7 +68,7 @@ ReportRequest TForm1::lumpedReportRequest() const {
     if (lumpedAnswer_->inputs != lumpedInputs()) {
         return InputsChangedSinceAnswer{};
     }
-    return lumpedReport(*lumpedAnswer_);
+    return lumpedReport(*lumpedAnswer_, parameters_);
 }
 
 void TForm1::chooseLumpedConductor() {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -30,6 +31,9 @@ struct LumpedInputs {
 struct LumpedAnswer {
     LumpedInputs inputs;
     calc::LumpedLineOutcome outcome;
+    // The counts as the calculation read them, for the report's conductor choice.
+    float exCount = 0;
+    float xxCount = 0;
 };
 
 // One row of the segment table: its length and sensor type as the cells hold them.
@@ -51,6 +55,8 @@ struct ChainInputs {
 struct ChainAnswer {
     ChainInputs inputs;
     calc::ChainVerdict verdict;
+    // The rows as the check read them, for the report's conductor choice.
+    std::vector<calc::ChainSegment> chain;
 };
 
 // What the result line says, and whether it says it in red.

@@ -4,6 +4,8 @@
 #include "ui/tab_reports.h"
 
 #include "number_text/number_text.h"
+#include "ui/conductor_choice/conductor_report.h"
+#include "ui/report/report_geometry.h"
 #include "ui/tab_texts.h"
 #include "ui/wiring_pictures.h"
 
@@ -49,7 +51,7 @@ QList<std::pair<QString, QString>> lumpedWorking(const calc::LumpedLineOutcome& 
 
 } // namespace
 
-Report lumpedReport(const LumpedAnswer& answer) {
+Report lumpedReport(const LumpedAnswer& answer, const calc::LineParameters& parameters) {
     Report report;
     report.title = QStringLiteral("Максимальная длина кабеля до группы сигнализаторов");
     report.question = QStringLiteral("Какой может быть наибольшая длина кабеля от блока питания "
@@ -70,6 +72,8 @@ Report lumpedReport(const LumpedAnswer& answer) {
         report.answer = shown->text;
         report.limitBroken = shown->answer == Answer::LimitBroken;
     }
+    report.tables.append(conductor_choice::lumpedConductorTable(answer.exCount, answer.xxCount,
+                                                                inputs.resistance, parameters));
     return report;
 }
 
@@ -103,17 +107,25 @@ Report chainReport(const ChainAnswer& answer, const calc::LineParameters& parame
     report.limitBroken = shown.answer == Answer::LimitBroken;
     // Counted from the power unit, as the check, the window's table and the drawing
     // count; said in words as well, for a reader of the page alone.
-    report.tableCaption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
-                                         "отрезок № 1 начинается у блока питания.");
-    report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
-                          QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
-                          QStringLiteral("Ток в отрезке, А")};
+    ReportTable& segments = report.tables.emplace_back();
+    segments.caption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
+                                      "отрезок № 1 начинается у блока питания.");
+    const QStringList headers{
+        QStringLiteral("№"), QStringLiteral("Длина отрезка, м"), QStringLiteral("Тип датчика"),
+        QStringLiteral("Напряжение на датчике, В"), QStringLiteral("Ток в отрезке, А")};
+    for (qsizetype column = 0; column < headers.size(); ++column) {
+        // The sensor's type is a name; the rest are figures.
+        segments.columns.append(
+            {headers[column], report_geometry::ColumnShares[std::size_t(column)], column != 2});
+    }
     for (qsizetype k = 0; k < rows.size(); ++k) {
         const auto segment = static_cast<std::size_t>(k);
-        report.tableRows.append({QString::number(k + 1), rows[k].length, rows[k].type,
-                                 number_text::formatFigure(verdict.sensorVoltages[segment], 2),
-                                 number_text::formatFigure(verdict.segmentCurrents[segment], 3)});
+        segments.rows.append({QString::number(k + 1), rows[k].length, rows[k].type,
+                              number_text::formatFigure(verdict.sensorVoltages[segment], 2),
+                              number_text::formatFigure(verdict.segmentCurrents[segment], 3)});
     }
+    report.tables.append(
+        conductor_choice::chainConductorTable(answer.chain, answer.inputs.resistance, parameters));
     return report;
 }
 

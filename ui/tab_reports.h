@@ -12,7 +12,7 @@
 
 namespace ui {
 
-Report lumpedReport(const LumpedAnswer& answer);
+Report lumpedReport(const LumpedAnswer& answer, const calc::LineParameters& parameters);
 Report chainReport(const ChainAnswer& answer, const calc::LineParameters& parameters);
 
 } // namespace ui

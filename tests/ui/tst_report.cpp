@@ -11,6 +11,8 @@
 #include "line_length/identity.h"
 #include "pdf_tools.h"
 #include "report_scenarios.h"
+#include "ui/conductor_choice/conductor_dialog.h"
+#include "ui/conductor_choice/conductor_table_model.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -72,6 +74,23 @@ bool hasRow(const QString& layoutText, const QStringList& cells) {
         escaped << QRegularExpression::escape(cell);
     }
     const QRegularExpression row(QStringLiteral("^\\s*") + escaped.join(QStringLiteral("\\s+")) +
+                                     QStringLiteral("\\s*$"),
+                                 QRegularExpression::MultilineOption);
+    return row.match(layoutText).hasMatch();
+}
+
+// A line of the -layout text that holds these cells in this order, and nothing else,
+// each cell's words as pdftotext reads them: a no-break space between digit groups
+// comes out as a space, as a gap between columns does.
+bool hasCells(const QString& layoutText, const QStringList& cells) {
+    const QString gap = QStringLiteral("[\\s\\x{00A0}\\x{202F}]+");
+    QStringList words;
+    for (const QString& cell : cells) {
+        for (const QString& word : cell.simplified().split(u' ')) {
+            words << QRegularExpression::escape(word);
+        }
+    }
+    const QRegularExpression row(QStringLiteral("^\\s*") + words.join(gap) +
                                      QStringLiteral("\\s*$"),
                                  QRegularExpression::MultilineOption);
     return row.match(layoutText).hasMatch();
@@ -195,6 +214,8 @@ private Q_SLOTS:
     void chainReport_data();
     void chainReport();
     void hundredSegmentsFitTwoPages();
+    void conductorSectionIsTheDialogs_data();
+    void conductorSectionIsTheDialogs();
     void metadataNamesTheReport_data();
     void metadataNamesTheReport();
     void textIsTheOneBothBuildsWrite_data();
@@ -492,6 +513,102 @@ void ReportTest::hundredSegmentsFitTwoPages() {
     QCOMPARE(layout.count(QStringLiteral("Тип датчика")), 2);
     QVERIFY(layout.contains(QRegularExpression(QStringLiteral("^\\s*100\\s+100\\s"),
                                                QRegularExpression::MultilineOption)));
+}
+
+void ReportTest::conductorSectionIsTheDialogs_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<Run>>("chain"); // tab 2
+    QTest::addColumn<QString>("nXX");      // tab 1, with one Ex sensor or none
+    QTest::addColumn<QString>("conclusion");
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // A length for each conductor; the report knows no length the cable must reach.
+    QTest::newRow("tab 1, 1 Ex") << russian << 0 << QList<Run>{} << "0"
+                                 << "Подходит сечение, у которого Lmax не меньше длины кабеля "
+                                    "в установке.";
+    // 25 XX sensors draw 75 W: no conductor helps.
+    QTest::newRow("tab 1, power limit")
+        << russian << 0 << QList<Run>{} << "25"
+        << "Допустимая мощность превышена: никакое сечение не поможет. Уменьшите количество "
+           "сигнализаторов.";
+    // Three 1 000 m segments of Ex sensors: at 12,1 Ом/км the unit would have to give
+    // 42,72 V, at 7,41 (2,5 mm²) 31,52 V.
+    QTest::newRow("tab 2, 2,5 mm² passes")
+        << russian << 1 << QList<Run>{{3, "1000", Ex}} << QString()
+        << "Самое тонкое подходящее сечение: 2,5 мм².";
+    QTest::newRow("en, tab 2, 2.5 mm² passes")
+        << english << 1 << QList<Run>{{3, "1000", Ex}} << QString()
+        << "Самое тонкое подходящее сечение: 2.5 мм².";
+    // 24 Ex sensors draw 72 W at 10 V: 2 A on the line for any cable, and the first
+    // 50 m already take 16 mm² over 36 V.
+    QTest::newRow("tab 2, none passes") << russian << 1 << QList<Run>{{24, "50", Ex}} << QString()
+                                        << "Ни одно сечение этого класса не подходит.";
+}
+
+// The report's conductor table is the dialog's as it opens for the same inputs, row by
+// row and figure by figure, for the class and temperature the caption names.
+void ReportTest::conductorSectionIsTheDialogs() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, tab);
+    QFETCH(QList<Run>, chain);
+    QFETCH(QString, nXX);
+    QFETCH(QString, conclusion);
+    open(locale);
+    QLineEdit* field = nullptr;
+    if (tab == 0) {
+        calculateLumped(nXX == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("0"), nXX,
+                        QStringLiteral("10"));
+        field = controls().Edit1;
+    } else {
+        checkChain(chain, QStringLiteral("10"));
+        field = controls().Edit4;
+    }
+
+    fixture_.boxes().allowWindow(QStringLiteral("ConductorChoice"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F3);
+    using ui::conductor_choice::ConductorDialog;
+    ConductorDialog* dialog = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        dialog = fixture_.window().findChild<ConductorDialog*>();
+        return dialog != nullptr && dialog->isVisible();
+    }));
+    QList<QStringList> rows{dialog->model().headers()};
+    QString marked;
+    for (int row = 0; row < dialog->model().rowCount(); ++row) {
+        rows << dialog->model().cells(row);
+        if (dialog->model().rows().at(row).thinnestPassing) {
+            marked = dialog->model().rows().at(row).crossSection;
+        }
+    }
+    dialog->reject();
+    QTRY_VERIFY(fixture_.window().findChild<ConductorDialog*>() == nullptr);
+    QCOMPARE(rows.size(), 12); // the header, the user's cable and ten conductors
+
+    const QString path = target(QStringLiteral("сечения, %1.pdf").arg(QTest::currentDataTag()));
+    pressCtrlS(path);
+    verifyCommonParts(path, 1);
+    const QString text = pdf::text(path);
+    QVERIFY2(lineOf(text, QStringLiteral("Подбор сечения: медные жилы классов 1 и 2 "
+                                         "(однопроволочные и многопроволочные) при 20 °C")),
+             qPrintable(text));
+    // The header, then every row in the dialog's order.
+    const QString layout = pdf::text(path, true);
+    const QStringList lines = layout.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (const QStringList& row : std::as_const(rows)) {
+        while (at < lines.size() && !hasCells(lines.at(at), row)) {
+            ++at;
+        }
+        QVERIFY2(at < lines.size(), qPrintable(row.join(QStringLiteral(" | ")) +
+                                               QStringLiteral(" not in\n") + layout));
+    }
+    QVERIFY2(showsAnswer(text, conclusion), qPrintable(text));
+    // The sentence under the table names what the dialog marks.
+    QCOMPARE(conclusion == QStringLiteral("Самое тонкое подходящее сечение: %1 мм².").arg(marked),
+             !marked.isEmpty());
 }
 
 void ReportTest::metadataNamesTheReport_data() {

@@ -9,8 +9,10 @@
 // reads.
 
 #include "calc/chain_check.h"
+#include "calc/line_parameters.h"
 #include "number_text/number_text.h"
 #include "pdf_tools.h"
+#include "ui/conductor_choice/conductor_report.h"
 #include "ui/report/report_geometry.h"
 #include "ui/segment_length.h"
 #include "ui_test_main.h"
@@ -29,6 +31,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -39,6 +42,9 @@ constexpr double PointsPerMm = 72.0 / 25.4;
 // How far a word's box may stand past its bounds: pdftotext's boxes come from the
 // glyphs' advances and the font's ascent and descent, rounded.
 constexpr double Slack = 0.5;
+// Segments of ЛУМ-7-XX at 100 m that leave room on the first page for the conductor
+// table's caption, header and a few rows, but not for all of them.
+constexpr int SplitRows = 36;
 
 const QStringList Header{QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
                          QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
@@ -52,11 +58,12 @@ QRectF printableArea() {
 }
 
 // Each column's room for text, padding taken off, in points across the page.
-QList<std::pair<double, double>> cellBounds() {
+template <std::size_t N>
+QList<std::pair<double, double>> cellBounds(const std::array<double, N>& shares) {
     const QRectF area = printableArea();
     QList<std::pair<double, double>> bounds;
     double left = area.left();
-    for (const double share : geometry::ColumnShares) {
+    for (const double share : shares) {
         const double right = left + share * area.width();
         bounds.append({left + geometry::CellPaddingMm * PointsPerMm,
                        right - geometry::CellPaddingMm * PointsPerMm});
@@ -65,8 +72,7 @@ QList<std::pair<double, double>> cellBounds() {
     return bounds;
 }
 
-int columnOf(const QRectF& box) {
-    const QList<std::pair<double, double>> bounds = cellBounds();
+int columnOf(const QRectF& box, const QList<std::pair<double, double>>& bounds) {
     for (int column = 0; column < bounds.size(); ++column) {
         if (box.left() >= bounds[column].first - Slack &&
             box.right() <= bounds[column].second + Slack) {
@@ -115,6 +121,9 @@ private Q_SLOTS:
     void everyWordInItsCellAndPage();
 
 private:
+    void checkTable(const QList<std::pair<double, double>>& bounds, const QStringList& header,
+                    const QList<QStringList>& expected, bool numbered,
+                    const std::map<int, QList<pdf::Word>>& pages);
     WindowFixture fixture_;
     bool opened_ = false;
     QTemporaryDir folder_;
@@ -138,18 +147,23 @@ void ReportFitTest::everyWordInItsCellAndPage_data() {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("resistance");
+    // How many pages the conductor table is on, where a case is there to show it.
+    QTest::addColumn<int>("conductorPages");
     // A spreadsheet's formula column pasted: 15 significant digits.
     const QString formula = QStringLiteral("133,333333333333");
     // 10^38 m: its voltages have 39 digits in 13 groups.
     const QString huge = QStringLiteral("1") + QString(38, u'0');
     for (const int rows : {1, 100}) {
-        QTest::addRow("15 digits, %d rows", rows) << rows << formula << Ex << "10";
-        QTest::addRow("1e38 m, %d rows", rows) << rows << huge << Ex << "10";
-        QTest::addRow("1e38 m, ЛУМ-7-XX, %d rows", rows) << rows << huge << XX << "0,5";
+        QTest::addRow("15 digits, %d rows", rows) << rows << formula << Ex << "10" << 0;
+        QTest::addRow("1e38 m, %d rows", rows) << rows << huge << Ex << "10" << 0;
+        QTest::addRow("1e38 m, ЛУМ-7-XX, %d rows", rows) << rows << huge << XX << "0,5" << 0;
     }
-    QTest::newRow("the table's longest length") << 1 << longestLength() << Ex << "10";
+    QTest::newRow("the table's longest length") << 1 << longestLength() << Ex << "10" << 0;
     QTest::newRow("a resistance of 300 digits")
-        << 2 << formula << XX << QStringLiteral("10,") + QString(297, u'3');
+        << 2 << formula << XX << QStringLiteral("10,") + QString(297, u'3') << 0;
+    // Segments that end low on the first page: the conductor table begins under them
+    // and goes on over the next page.
+    QTest::newRow("the conductor table over two pages") << SplitRows << "100" << XX << "10" << 2;
 }
 
 void ReportFitTest::everyWordInItsCellAndPage() {
@@ -157,6 +171,7 @@ void ReportFitTest::everyWordInItsCellAndPage() {
     QFETCH(QString, length);
     QFETCH(QString, type);
     QFETCH(QString, resistance);
+    QFETCH(int, conductorPages);
     fixture_.open();
     opened_ = true;
     const FormControls& controls = fixture_.controls();
@@ -237,53 +252,135 @@ void ReportFitTest::everyWordInItsCellAndPage() {
         }
     }
 
-    // The table from its header on: each word inside one column's cell; a row begins
-    // at the top of its number, and one that began on a page before goes on under
-    // the header repeated.
-    std::map<int, std::map<int, QString>> shown; // row (from 1), column: the letters
-    int row = 0;
-    for (int page = 1; page <= pages; ++page) {
-        QList<pdf::Word> words;
-        double headerTop = -1;
+    // The words of each table, the conductor table's caption and the sentence under
+    // it: the caption is one line, and the sentence the report's last.
+    const ui::ReportTable conductors =
+        ui::conductor_choice::chainConductorTable(chain, resistance, calc::LineParameters{});
+    const auto lineAt = [&](int page, double top) {
+        QList<pdf::Word> line;
         for (const pdf::Word& word : body) {
-            if (word.page == page && word.text == QStringLiteral("№") && columnOf(word.box) == 0) {
-                headerTop = word.box.top();
+            if (word.page == page && qAbs(word.box.top() - top) < Slack) {
+                line.append(word);
             }
         }
-        if (headerTop < 0) {
-            // The table ends the report: every page after its first shows it.
-            QVERIFY2(row == 0, qPrintable(QStringLiteral("page %1 has no table header").arg(page)));
+        std::sort(line.begin(), line.end(), [](const pdf::Word& a, const pdf::Word& b) {
+            return a.box.left() < b.box.left();
+        });
+        return line;
+    };
+    const auto lettersOf = [](const QList<pdf::Word>& words) {
+        QString text;
+        for (const pdf::Word& word : words) {
+            text += letters(word.text);
+        }
+        return text;
+    };
+    int captionPage = 0;
+    double captionTop = 0;
+    double lastTop = -1;
+    for (const pdf::Word& word : body) {
+        if (word.text == QStringLiteral("Подбор")) {
+            captionPage = word.page;
+            captionTop = word.box.top();
+        }
+        if (word.page == pages) {
+            lastTop = std::max(lastTop, word.box.top());
+        }
+    }
+    QVERIFY2(captionPage > 0, "no conductor table");
+    QCOMPARE(lettersOf(lineAt(captionPage, captionTop)), letters(conductors.caption));
+    QCOMPARE(lettersOf(lineAt(pages, lastTop)), letters(conductors.conclusion));
+
+    const QList<std::pair<double, double>> segmentBounds = cellBounds(geometry::ColumnShares);
+    const QList<std::pair<double, double>> conductorBounds =
+        cellBounds(geometry::ChainConductorShares);
+    // Where each table's header stands on each page it is on.
+    std::map<int, double> segmentHeaders;
+    std::map<int, double> conductorHeaders;
+    for (const pdf::Word& word : body) {
+        if (word.text == QStringLiteral("№") && columnOf(word.box, segmentBounds) == 0) {
+            segmentHeaders[word.page] = word.box.top();
+        }
+        if (word.text == QStringLiteral("Сечение,") && columnOf(word.box, conductorBounds) == 0 &&
+            (word.page > captionPage || word.box.top() > captionTop)) {
+            conductorHeaders[word.page] = word.box.top();
+        }
+    }
+    QVERIFY(!segmentHeaders.empty());
+    if (conductorPages > 0) {
+        QCOMPARE(int(conductorHeaders.size()), conductorPages);
+    }
+    std::map<int, QList<pdf::Word>> segmentWords;
+    std::map<int, QList<pdf::Word>> conductorWords;
+    for (const pdf::Word& word : body) {
+        const double top = word.box.top();
+        if ((word.page == captionPage && qAbs(top - captionTop) < Slack) ||
+            (word.page == pages && qAbs(top - lastTop) < Slack)) {
             continue;
         }
-        for (const pdf::Word& word : body) {
-            if (word.page == page && word.box.top() >= headerTop - Slack) {
-                words.append(word);
-            }
+        const auto conductorHeader = conductorHeaders.find(word.page);
+        const auto segmentHeader = segmentHeaders.find(word.page);
+        if (conductorHeader != conductorHeaders.end() && top >= conductorHeader->second - Slack) {
+            conductorWords[word.page].append(word);
+        } else if (segmentHeader != segmentHeaders.end() && top >= segmentHeader->second - Slack) {
+            segmentWords[word.page].append(word);
+        } else {
+            // Above the segments only the facts and the answer, on the first page.
+            QVERIFY2(word.page <= segmentHeaders.begin()->first,
+                     qPrintable(describe(word) + QStringLiteral(" is under no table header")));
         }
+    }
+    checkTable(segmentBounds, Header, expected, true, segmentWords);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QStringList conductorHeader;
+    for (const ui::ReportColumn& column : conductors.columns) {
+        conductorHeader << column.header;
+    }
+    checkTable(conductorBounds, conductorHeader, conductors.rows, false, conductorWords);
+}
+
+// A table's words, page by page from its header on each: each word inside one column's
+// cell; a row begins at the top of its first cell (its number, where it has one), and
+// one that began on a page before goes on under the header repeated.
+void ReportFitTest::checkTable(const QList<std::pair<double, double>>& bounds,
+                               const QStringList& header, const QList<QStringList>& expected,
+                               bool numbered, const std::map<int, QList<pdf::Word>>& pages) {
+    std::map<int, std::map<int, QString>> shown; // row (from 1), column: the letters
+    int row = 0;
+    for (const auto& [page, onPage] : pages) {
+        QList<pdf::Word> words = onPage;
         std::sort(words.begin(), words.end(), [](const pdf::Word& a, const pdf::Word& b) {
             return a.box.top() != b.box.top() ? a.box.top() < b.box.top()
                                               : a.box.left() < b.box.left();
         });
-        QList<QList<pdf::Word>> columns(Header.size());
+        QList<QList<pdf::Word>> columns(header.size());
         for (const pdf::Word& word : words) {
-            const int column = columnOf(word.box);
+            const int column = columnOf(word.box, bounds);
             QVERIFY2(column >= 0, qPrintable(describe(word) + QStringLiteral(" is in no cell")));
             columns[column].append(word);
         }
         // Where each row that begins on this page begins.
         QList<std::pair<double, int>> starts;
         for (int column = 0; column < columns.size(); ++column) {
-            QString header;
+            QString heading;
             qsizetype next = 0;
             while (next < columns[column].size() &&
-                   letters(header).size() < letters(Header[column]).size()) {
-                header += columns[column][next++].text;
+                   letters(heading).size() < letters(header[column]).size()) {
+                heading += columns[column][next++].text;
             }
-            QCOMPARE(letters(header), letters(Header[column]));
+            QCOMPARE(letters(heading), letters(header[column]));
             columns[column].remove(0, next);
-            if (column == 0) {
-                for (const pdf::Word& number : columns[0]) {
-                    starts.append({number.box.top(), number.text.toInt()});
+            if (column != 0) {
+                continue;
+            }
+            int counted = row;
+            for (const pdf::Word& first : columns[0]) {
+                if (numbered) {
+                    starts.append({first.box.top(), first.text.toInt()});
+                } else if (starts.isEmpty() || first.box.top() > starts.constLast().first + Slack) {
+                    starts.append({first.box.top(), ++counted});
                 }
             }
         }
@@ -303,10 +400,10 @@ void ReportFitTest::everyWordInItsCellAndPage() {
             row = starts.constLast().second;
         }
     }
-    QCOMPARE(int(shown.size()), rows);
-    for (int k = 1; k <= rows; ++k) {
-        for (int column = 0; column < Header.size(); ++column) {
-            const QString want = letters(expected[k - 1][column]);
+    QCOMPARE(int(shown.size()), int(expected.size()));
+    for (int k = 1; k <= int(expected.size()); ++k) {
+        for (int column = 0; column < header.size(); ++column) {
+            const QString want = letters(expected[k - 1].value(column));
             QVERIFY2(shown[k][column] == want,
                      qPrintable(QStringLiteral("row %1, column %2: «%3», not «%4»")
                                     .arg(k)

@@ -21,6 +21,10 @@ constexpr double MarginBottomMm = 12.0;
 
 // Shares of the text width: №, length, type, voltage, current.
 constexpr std::array<double, 5> ColumnShares{0.07, 0.15, 0.34, 0.22, 0.22};
+// The conductor table's: cross-section and resistance, then the tab's answer: Lmax on
+// tab 1; on tab 2 the verdict, the voltage the power unit must give and its current.
+constexpr std::array<double, 3> LumpedConductorShares{0.22, 0.28, 0.50};
+constexpr std::array<double, 5> ChainConductorShares{0.16, 0.20, 0.24, 0.20, 0.20};
 // The blank kept inside each cell on its left and right.
 constexpr double CellPaddingMm = 1.0;
 

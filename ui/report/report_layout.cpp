@@ -21,6 +21,8 @@ namespace {
 namespace geometry = report_geometry;
 
 constexpr qreal MillimetresPerInch = 25.4;
+// Between a table's caption and its header.
+constexpr qreal CaptionGapMm = 1;
 
 QFont reportFont(qreal points) {
     QFont font;
@@ -33,10 +35,13 @@ QFont reportFont(qreal points) {
     return font;
 }
 
-// A cell's text as set, and how far down it the page before has already shown it.
+// A cell's text as set, where its column stands, and how far down it the page before
+// has already shown it.
 struct Cell {
     FittedText text;
     Qt::Alignment align;
+    qreal left = 0;
+    qreal width = 0;
     qsizetype nextLine = 0;
 };
 
@@ -108,11 +113,22 @@ public:
         y_ += h;
     }
 
-    void table(const QStringList& header, const QList<QStringList>& rows, const QFont& font) {
+    // A table under its caption, which stands on the page its header and first row
+    // begin on.
+    void table(const ReportTable& table, const QFont& captionFont, const QFont& font) {
+        const QList<ReportColumn>& columns = table.columns;
+        const qreal captionHeight =
+            QFontMetricsF(captionFont, &writer_).height() *
+                qreal(breakIntoLines(table.caption, captionFont, &writer_, width_).size()) +
+            mm(CaptionGapMm);
         const qreal lineHeight = QFontMetricsF(font, &writer_).height();
         // The blank above and below a row's text: a row of one line is as tall as ever.
         const qreal blank = lineHeight * 0.05;
-        std::vector<Cell> headerCells = setRow(header, font, true);
+        QStringList header;
+        for (const ReportColumn& column : columns) {
+            header << column.header;
+        }
+        std::vector<Cell> headerCells = setRow(columns, header, font, true);
         const qreal headerHeight =
             std::max(2 * (lineHeight + 2 * blank), rowHeight(headerCells, blank));
         const auto drawHeader = [&] {
@@ -130,13 +146,21 @@ public:
                 painter_->drawLine(QPointF(0, y_), QPointF(width_, y_));
             }
         };
+        if (table.rows.isEmpty()) {
+            paragraph(table.caption, captionFont);
+            return;
+        }
         bool first = true;
-        for (const QStringList& row : rows) {
-            std::vector<Cell> cells = setRow(row, font, false);
+        for (const QStringList& row : table.rows) {
+            std::vector<Cell> cells = setRow(columns, row, font, false);
             const qreal height = rowHeight(cells, blank);
             const bool fitsAPage = headerHeight + height <= bottom_;
             if (first) {
-                makeRoom(headerHeight + (fitsAPage ? height : lineHeight + 2 * blank));
+                const qreal begun = headerHeight + (fitsAPage ? height : lineHeight + 2 * blank);
+                makeRoom(captionHeight + begun);
+                paragraph(table.caption, captionFont);
+                gap(CaptionGapMm);
+                makeRoom(begun);
                 drawHeader();
                 first = false;
             } else if (!fits(fitsAPage ? height : lineHeight + 2 * blank)) {
@@ -181,19 +205,21 @@ private:
                            Qt::AlignRight | Qt::AlignTop, pageNumber(page_, pages_));
     }
 
-    std::vector<Cell> setRow(const QStringList& texts, const QFont& font, bool header) {
+    std::vector<Cell> setRow(const QList<ReportColumn>& columns, const QStringList& texts,
+                             const QFont& font, bool header) {
         std::vector<Cell> cells;
         const qreal padding = mm(geometry::CellPaddingMm);
-        for (std::size_t column = 0; column < geometry::ColumnShares.size(); ++column) {
-            const QString text =
-                qsizetype(column) < texts.size() ? texts[qsizetype(column)] : QString();
-            const qreal inner = width_ * geometry::ColumnShares[column] - 2 * padding;
+        qreal left = 0;
+        for (qsizetype column = 0; column < columns.size(); ++column) {
+            const QString text = column < texts.size() ? texts[column] : QString();
+            const qreal width = width_ * columns[column].share;
             // Figures line up on their last digit and stay on one line where a smaller
             // size lets them; names and the header start left and wrap.
-            const bool figure = !header && column != 2;
-            cells.push_back({fitText(text, font, geometry::SmallestPoints, inner, &writer_,
-                                     figure ? TextFit::ShrinkFirst : TextFit::WrapFirst),
-                             figure ? Qt::AlignRight : Qt::AlignLeft});
+            const bool figure = !header && columns[column].figures;
+            cells.push_back({fitText(text, font, geometry::SmallestPoints, width - 2 * padding,
+                                     &writer_, figure ? TextFit::ShrinkFirst : TextFit::WrapFirst),
+                             figure ? Qt::AlignRight : Qt::AlignLeft, left, width});
+            left += width;
         }
         return cells;
     }
@@ -211,12 +237,9 @@ private:
     bool drawCells(std::vector<Cell>& cells, qreal blank) {
         const qreal padding = mm(geometry::CellPaddingMm);
         const qreal top = y_ + blank;
-        qreal x = 0;
         qreal lowest = top;
         bool done = true;
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            Cell& cell = cells[column];
-            const qreal w = width_ * geometry::ColumnShares[column];
+        for (Cell& cell : cells) {
             if (painter_ != nullptr) {
                 painter_->setFont(cell.text.font);
                 painter_->setPen(Qt::black);
@@ -225,16 +248,15 @@ private:
             while (cell.nextLine < cell.text.lines.size() &&
                    line + cell.text.lineHeight <= bottom_) {
                 if (painter_ != nullptr) {
-                    painter_->drawText(
-                        QRectF(x + padding, line, w - 2 * padding, cell.text.lineHeight),
-                        Qt::AlignTop | cell.align, cell.text.lines[cell.nextLine]);
+                    painter_->drawText(QRectF(cell.left + padding, line, cell.width - 2 * padding,
+                                              cell.text.lineHeight),
+                                       Qt::AlignTop | cell.align, cell.text.lines[cell.nextLine]);
                 }
                 line += cell.text.lineHeight;
                 ++cell.nextLine;
             }
             done = done && cell.nextLine == cell.text.lines.size();
             lowest = std::max(lowest, line);
-            x += w;
         }
         y_ = lowest + blank;
         return done;
@@ -251,7 +273,7 @@ private:
     bool pagesTaken_ = true;
 };
 
-// The report from its heading to its table, in the order a reader reads it.
+// The report from its heading to its tables, in the order a reader reads it.
 void setReport(PageSetter& page, const Report& report) {
     page.paragraph(report.program, reportFont(9), Qt::darkGray);
     page.paragraph(report.created, reportFont(9), Qt::darkGray);
@@ -266,11 +288,13 @@ void setReport(PageSetter& page, const Report& report) {
     }
     page.gap(2);
     page.paragraph(report.answer, reportFont(11.5), report.limitBroken ? Qt::red : Qt::black);
-    if (!report.tableHeader.isEmpty()) {
+    for (const ReportTable& table : report.tables) {
         page.gap(4);
-        page.paragraph(report.tableCaption, reportFont(10));
-        page.gap(1);
-        page.table(report.tableHeader, report.tableRows, reportFont(8.5));
+        page.table(table, reportFont(10), reportFont(8));
+        if (!table.conclusion.isEmpty()) {
+            page.gap(1.5);
+            page.paragraph(table.conclusion, reportFont(10));
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 // Sets a report on A4 pages: a heading, the drawing, the facts and the answer, then
-// the table, whose header is repeated on each page it continues on. A chain of the
-// most segments the window takes fits two pages.
+// the tables, each under its caption and with its header repeated on each page it
+// continues on. A chain of the most segments the window takes fits two pages.
 
 #include "ui/report/report.h"
 

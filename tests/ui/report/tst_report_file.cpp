@@ -30,13 +30,17 @@ ui::Report chainReport(int rows) {
     report.picture = picture;
     report.facts = {{QStringLiteral("Сопротивление кабеля"), QStringLiteral("10,5 Ом/км")}};
     report.answer = QStringLiteral("Данный вариант подключения допустим");
-    report.tableHeader = {QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
-                          QStringLiteral("Тип датчика"), QStringLiteral("Напряжение на датчике, В"),
-                          QStringLiteral("Ток в отрезке, А")};
+    ui::ReportTable& segments = report.tables.emplace_back();
+    const QStringList headers{
+        QStringLiteral("№"), QStringLiteral("Длина отрезка, м"), QStringLiteral("Тип датчика"),
+        QStringLiteral("Напряжение на датчике, В"), QStringLiteral("Ток в отрезке, А")};
+    for (qsizetype column = 0; column < headers.size(); ++column) {
+        segments.columns.append({headers[column], 0.2, column != 2});
+    }
     for (int row = 1; row <= rows; ++row) {
-        report.tableRows.append({QString::number(row), QStringLiteral("1000,25"),
-                                 QStringLiteral("ЛУМ-7-XX"), QStringLiteral("35,50"),
-                                 QStringLiteral("0,125")});
+        segments.rows.append({QString::number(row), QStringLiteral("1000,25"),
+                              QStringLiteral("ЛУМ-7-XX"), QStringLiteral("35,50"),
+                              QStringLiteral("0,125")});
     }
     return report;
 }
