@@ -3,9 +3,11 @@
 
 #include "ui/main_window.h"
 
+#include "ui/answer_copy_key.h"
 #include "ui/enter_presses_button.h"
 #include "ui/error_reporting.h"
 #include "ui/fonts.h"
+#include "ui/keyboard_context_menu.h"
 #include "ui/numeric_key_filter.h"
 #include "ui/screen_fit.h"
 #include "ui/string_grid.h"
@@ -93,6 +95,8 @@ void TForm1::connectHandlers() {
     handle(Button4, &TForm1::Button4Click);
     EnterPressesButton::install({Button1, Button2, Button3, Button4}, this);
     WheelNeedsFocus::install({ComboBox1, ComboBox2, ComboBox5, TabSheet->tabBar()}, this);
+    KeyboardContextMenu::install({StringGrid1, Label7, Label12, Edit1, Edit2, Edit4}, this);
+    addAnswerCopyKey(TabSheet, {Label7, Label12});
 
     // One filter serves the three numeric fields; it reads the field it is given.
     NumericKeyFilter_ = new NumericKeyFilter(this);

@@ -4,7 +4,9 @@
 """The clipboard between the real program and the rest of an X desktop: rows put on
 the clipboard by another program (as a spreadsheet does) pasted into the table, the
 table and both answers copied out and read back by another program, and the copied
-table pasted back in. Another program's side is xclip.
+table pasted back in; from the keyboard, the table's menu opened with Shift+F10 and
+the Menu key (once each), and each tab's answer copied with Ctrl+Shift+C from a field.
+Another program's side is xclip.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
@@ -15,6 +17,8 @@ import sys
 import pyatspi
 
 from desktop_session import TITLE, Failures, Program, announced, wait_for, xdotool
+from x_window import GONE
+from Xlib import X
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -42,6 +46,38 @@ def offer(text):
     return wait_for(lambda: clipboard() == text, 10)
 
 
+def popups(d):
+    """The popups (menus, lists, tooltips) mapped on the display."""
+    shown = 0
+    for window in d.screen().root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+            shown += attributes.override_redirect and attributes.map_state == X.IsViewable
+        except GONE:
+            continue
+    return shown
+
+
+def menu_from_key(program, key, then):
+    """Presses the key, waits for the menu and counts the popups on the screen; then
+    presses the keys of then and waits until the menu has gone. Returns the count."""
+    d = program.display
+    xdotool("key", key)
+    opened = wait_for(lambda: popups(d), 10)
+    xdotool("key", *then)
+    wait_for(lambda: popups(d) == 0, 10)
+    return opened
+
+
+def copied_with_ctrl_c(expected):
+    """Ctrl+C in the control with the focus, read back: once the program has handled
+    it, it has handled every key before it, so that a menu those keys would still
+    open is on the screen by then (and would have taken the key)."""
+    offer("своё")
+    xdotool("key", "ctrl+c")
+    return wait_for(lambda: clipboard() == expected, 10)
+
+
 def table_rows(table):
     """The table's segment rows as (№, length, type), read over the bus."""
     cells = table.queryTable()
@@ -62,7 +98,7 @@ def main():
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 6
+    cases = 11
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -91,6 +127,13 @@ def main():
             failures.check(wait_for(lambda: clipboard("primary") == answer, 10),
                            "tab 1's selected answer reads %r as the primary selection, not %r"
                            % (clipboard("primary"), answer))
+            # From the resistance field, with the answer's line never focused.
+            offer("своё")
+            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+            xdotool("key", "ctrl+shift+c")
+            failures.check(wait_for(lambda: clipboard() == answer, 10),
+                           "Ctrl+Shift+C in tab 1's field copied %r, not %r"
+                           % (clipboard(), answer))
 
         # Tab 2: rows from a spreadsheet into the table.
         program.switch_to("Вриант2")
@@ -117,6 +160,21 @@ def main():
                        "after pasting the copy the rows are %r, not %r"
                        % (table_rows(table), doubled))
 
+        # The table's menu from the keyboard, the pointer away from the window (no
+        # tooltip): Shift+F10 and its first item, «Копировать», take the selected row
+        # (the last one pasted); the Menu key opens the same menu.
+        xdotool("mousemove", "1", "1")
+        last = HEADER + "\t".join(doubled[-1]) + "\n"
+        for key, then in (("shift+F10", ["Down", "Return"]), ("Menu", ["Escape"])):
+            opened = menu_from_key(program, key, then)
+            if key == "shift+F10":
+                failures.check(wait_for(lambda: clipboard() == last, 10),
+                               "«Копировать» from Shift+F10's menu copied %r, not %r"
+                               % (clipboard(), last))
+            failures.check(opened == 1 and copied_with_ctrl_c(last) and popups(program.display) == 0,
+                           "%s on the table opened %d popups, and after it the table's Ctrl+C "
+                           "copied %r, not %r with no popup" % (key, opened, clipboard(), last))
+
         program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Расcчитать"))
         verdict = wait_for(lambda: next((n for n in program.showing(pyatspi.ROLE_LABEL)
                                          if n.name == ACCEPTABLE), None), 10)
@@ -125,6 +183,12 @@ def main():
             xdotool("key", "ctrl+c")
             failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
+            offer("своё")
+            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+            xdotool("key", "ctrl+shift+c")
+            failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
+                           "Ctrl+Shift+C in tab 2's field copied %r, not %r"
+                           % (clipboard(), ACCEPTABLE))
     finally:
         # Closed as a window manager closes it; it must end cleanly.
         subprocess.run([sys.executable, os.path.join(HERE, "close_window.py"), TITLE],
