@@ -185,7 +185,8 @@ void KeyboardMenusTest::shiftF10OpensTheMouseMenu() {
     auto* widget = window()->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     // The menu a right click opens, the row's answer or text left as it is.
-    QWidget* clicked = widget == controls().StringGrid1 ? controls().StringGrid1->viewport() : widget;
+    QWidget* clicked =
+        widget == controls().StringGrid1 ? controls().StringGrid1->viewport() : widget;
     const KeyMenu mouse = rightClick(clicked, QPoint(5, 5));
     QVERIFY(!mouse.items.isEmpty());
     QCOMPARE(mouse.opened, 1);
