@@ -19,9 +19,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <windows.h>
-
 #include <vector>
+#include <windows.h>
 
 namespace {
 
