@@ -3,6 +3,7 @@
 
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
+#include "ui/html_table.h"
 #include "ui/main_window.h"
 #include "ui/overloaded.h"
 #include "ui/segment_clipboard.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMimeData>
 
 #include <algorithm>
 #include <variant>
@@ -74,7 +76,11 @@ void TForm1::copySegments() {
     for (const int row : rows) {
         lines << gridRow(StringGrid1, row);
     }
-    QGuiApplication::clipboard()->setText(tabSeparatedText(lines));
+    // Beside the text, a table: the row numbers and lengths as numbers.
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(lines));
+    data->setHtml(htmlTable(lines, {}, {0, 1}));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TForm1::pasteSegments() {

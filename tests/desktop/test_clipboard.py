@@ -6,13 +6,17 @@ the clipboard by another program (as a spreadsheet does) pasted into the table, 
 table and both answers copied out and read back by another program, and the copied
 table pasted back in; from the keyboard, the table's menu opened with Shift+F10 and
 the Menu key (once each), and each tab's answer copied with Ctrl+Shift+C from a field.
-Another program's side is xclip.
+Another program's side is xclip; the copied table's HTML is read into a sheet by
+LibreOffice Calc itself (soffice, headless), which must find numbers in its cells.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
 import os
 import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 import pyatspi
 
@@ -44,6 +48,51 @@ def offer(text):
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
     return wait_for(lambda: clipboard() == text, 10)
+
+
+def clipboard_target(target):
+    """The clipboard's content of the target (a MIME type) as bytes, or None."""
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                            capture_output=True, timeout=10)
+    return result.stdout if result.returncode == 0 else None
+
+
+ODF = {
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+}
+
+
+def calc_cells(html):
+    """The cells LibreOffice Calc makes of an HTML table, row by row, each as (type,
+    value, text shown): soffice converts it headless into an .ods, in the users'
+    Russian locale and with a profile of its own. Returns (rows, None) or (None, why)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "table.html")
+        with open(source, "wb") as file:
+            file.write(html)
+        result = subprocess.run(
+            ["soffice", "-env:UserInstallation=file://%s/profile" % folder, "--headless",
+             "--infilter=HTML (StarCalc)", "--convert-to", "ods", "--outdir", folder, source],
+            env=dict(os.environ, LANG=RUSSIAN, LC_ALL=RUSSIAN), capture_output=True, timeout=180)
+        sheet = os.path.join(folder, "table.ods")
+        if result.returncode != 0 or not os.path.exists(sheet):
+            return None, "soffice made no sheet (exit code %d): %s" % (
+                result.returncode, result.stderr.decode("utf-8", "replace")[-500:])
+        with zipfile.ZipFile(sheet) as archive:
+            content = ElementTree.fromstring(archive.read("content.xml"))
+    rows = []
+    for row in content.iter("{%s}table-row" % ODF["table"]):
+        cells = []
+        for cell in row.findall("table:table-cell", ODF):
+            kind = cell.get("{%s}value-type" % ODF["office"])
+            if kind is not None:
+                shown = "\n".join("".join(p.itertext()) for p in cell.findall("text:p", ODF))
+                cells.append((kind, cell.get("{%s}value" % ODF["office"]), shown))
+        if cells:
+            rows.append(cells)
+    return rows, None
 
 
 def popups(d):
@@ -92,13 +141,13 @@ def table_rows(table):
 def main():
     path = sys.argv[1]
     failures = Failures()
-    for tool in ("xclip", "xdotool"):
+    for tool in ("xclip", "xdotool", "soffice"):
         if subprocess.run(["which", tool], capture_output=True).returncode != 0:
             failures.check(False, "%s is not installed (./dev test installs it)" % tool)
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 11
+    cases = 13
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -151,6 +200,20 @@ def main():
         text = HEADER + "".join("\t".join(row) + "\n" for row in expected)
         failures.check(wait_for(lambda: clipboard() == text, 10),
                        "the table reads %r on the clipboard, not %r" % (clipboard(), text))
+
+        # The same copy as a table, which Calc pastes without its text import dialog:
+        # numbers where the table has numbers, shown in the Russian way, the types text.
+        targets = (clipboard_target("TARGETS") or b"").decode("utf-8", "replace").split()
+        failures.check("text/html" in targets,
+                       "the table's copy offers %r, no text/html" % targets)
+        html = clipboard_target("text/html")
+        rows, why = calc_cells(html) if html else (None, "the clipboard gives no text/html")
+        sheet = [[("string", None, "№"), ("string", None, "Длина"),
+                  ("string", None, "Тип датчика")],
+                 [("float", "1", "1"), ("float", "100", "100"), ("string", None, XX)],
+                 [("float", "2", "2"), ("float", "2.5", "2,5"), ("string", None, EX)]]
+        failures.check(rows == sheet, "Calc reads the copied table as %r, not %r%s"
+                       % (rows, sheet, "" if why is None else " (%s)" % why))
 
         # And back in: the copied rows are appended, the header and numbers dropped.
         xdotool("key", "ctrl+v")
