@@ -148,6 +148,7 @@ private:
     const FormControls& controls() { return fixture_.controls(); }
     QWidget* window() { return &fixture_.window(); }
     void addSegments();
+    void backInTheWindow();
     WindowFixture fixture_;
     std::unique_ptr<ui::ToolkitTranslations> translations_;
 };
@@ -155,6 +156,13 @@ private:
 void KeyboardMenusTest::init() {
     fixture_.open();
     QApplication::clipboard()->clear();
+}
+
+// After a menu or a list has closed the window is active again, as the window
+// manager makes it; the offscreen screen has none.
+void KeyboardMenusTest::backInTheWindow() {
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 
 void KeyboardMenusTest::addSegments() {
@@ -181,6 +189,7 @@ void KeyboardMenusTest::shiftF10OpensTheMouseMenu() {
     driver::answer(controls(), 1, false);
     addSegments();
     driver::answer(controls(), 2, false);
+    backInTheWindow();
     controls().TabSheet->setCurrentIndex(page);
     auto* widget = window()->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
@@ -190,9 +199,7 @@ void KeyboardMenusTest::shiftF10OpensTheMouseMenu() {
     const KeyMenu mouse = rightClick(clicked, QPoint(5, 5));
     QVERIFY(!mouse.items.isEmpty());
     QCOMPARE(mouse.opened, 1);
-    // Back in the window after the menu, as the window manager gives it back.
-    window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    backInTheWindow();
 
     // The focus as the user gives it: a click on the line, the field or the row.
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, 5));
@@ -205,12 +212,14 @@ void KeyboardMenusTest::shiftF10OpensTheMouseMenu() {
                             .arg(keys.at.x())
                             .arg(keys.at.y())));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    backInTheWindow();
     QCOMPARE(QApplication::focusWidget(), widget);
 }
 
 // An item taken from the keyboard does what it does from the mouse.
 void KeyboardMenusTest::shiftF10TakesAnItem() {
     addSegments();
+    backInTheWindow();
     controls().StringGrid1->setFocus(Qt::TabFocusReason);
     controls().StringGrid1->clearSelection();
     const KeyMenu table = pressShiftF10(window(), QStringLiteral("Копировать"));
@@ -220,6 +229,7 @@ void KeyboardMenusTest::shiftF10TakesAnItem() {
 
     controls().TabSheet->setCurrentIndex(0);
     driver::answer(controls(), 1, false);
+    backInTheWindow();
     QTest::mouseClick(controls().Label7, Qt::LeftButton, {}, QPoint(2, 5));
     QTRY_COMPARE(QApplication::focusWidget(), controls().Label7);
     pressShiftF10(window(), QStringLiteral("Копировать"));
@@ -257,6 +267,7 @@ void KeyboardMenusTest::ctrlShiftCCopiesTheTabsAnswer() {
     // Both tabs answered; the key copies the answer of the tab in view.
     driver::answer(controls(), 1, true);
     driver::answer(controls(), 2, false);
+    backInTheWindow();
     controls().TabSheet->setCurrentIndex(page);
     control->setFocus(Qt::MouseFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), control);
