@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "calc/line_parameters.h"
+#include "ui/answer_copy_key.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/fonts/fonts.h"
@@ -12,6 +13,7 @@
 #include "ui/tab_texts.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/enter_presses_button.h"
+#include "ui/widgets/keyboard_context_menu.h"
 #include "ui/widgets/list_keys_from_field.h"
 #include "ui/widgets/numeric_key_filter.h"
 #include "ui/widgets/result_line.h"
@@ -118,6 +120,8 @@ void TForm1::connectHandlers() {
     handle(Button4, &TForm1::Button4Click);
     EnterPressesButton::install({Button1, Button2, Button3, Button4}, this);
     WheelNeedsFocus::install({ComboBox1, ComboBox2, ComboBox5, TabSheet->tabBar()}, this);
+    KeyboardContextMenu::install({StringGrid1, Label7, Label12, Edit1, Edit2, Edit4}, this);
+    addAnswerCopyKey(TabSheet, {Label7, Label12});
 
     // One filter serves the three numeric fields; it reads the field it is given.
     numericKeyFilter_ = new NumericKeyFilter(this);

@@ -5,6 +5,7 @@
 
 #include "calc/chain_check.h"
 #include "ui/error_reporting.h"
+#include "ui/html_table.h"
 #include "ui/overloaded.h"
 #include "ui/tab_texts.h"
 #include "ui/widgets/string_grid.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMimeData>
 
 #include <algorithm>
 #include <utility>
@@ -79,7 +81,11 @@ void SegmentTableClipboard::copy() const {
     for (const int row : rows) {
         lines << gridRow(table_.grid, row);
     }
-    QGuiApplication::clipboard()->setText(tabSeparatedText(lines));
+    // Beside the text, a table: the row numbers and lengths as numbers.
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(lines));
+    data->setHtml(htmlTable(lines, {}, {0, 1}));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void SegmentTableClipboard::paste() const {

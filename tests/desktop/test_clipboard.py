@@ -4,18 +4,27 @@
 """The clipboard between the real program and the rest of an X desktop: rows put on
 the clipboard by another program (as a spreadsheet does, also with the user's header
 and digit groups) pasted into the table, the table and both answers copied out and
-read back by another program, and the copied table pasted back in. Another program's
-side is xclip.
+read back by another program, and the copied table pasted back in; from the keyboard,
+the table's menu opened with Shift+F10 and the Menu key (once each), and each tab's
+answer copied with Ctrl+Shift+C from a field. Another program's side is xclip; the
+copied table's HTML is read into a sheet by LibreOffice Calc itself (soffice,
+headless), which must find numbers in its cells.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
+import os
 import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 import pyatspi
 
 from desktop_session import (TITLE, Failures, Program, announced, expect, run, wait_for, walk,
                              xdotool)
+from x_window import GONE
+from Xlib import X
 
 RUSSIAN = "ru_RU.UTF-8"
 EX, XX = "ЛУМ-7-Ex-XX,ЛУМ-7-И-Ex-XX", "ЛУМ-7-XX"
@@ -45,6 +54,83 @@ def offer(text):
     return expect(lambda: clipboard() == text, "the clipboard to hold the offered %r" % text, 10)
 
 
+def clipboard_target(target):
+    """The clipboard's content of the target (a MIME type) as bytes, or None."""
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                            capture_output=True, timeout=10)
+    return result.stdout if result.returncode == 0 else None
+
+
+ODF = {
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+}
+
+
+def calc_cells(html):
+    """The cells LibreOffice Calc makes of an HTML table, row by row, each as (type,
+    value, text shown): soffice converts it headless into an .ods, in the users'
+    Russian locale and with a profile of its own. Returns (rows, None) or (None, why)."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "table.html")
+        with open(source, "wb") as file:
+            file.write(html)
+        result = subprocess.run(
+            ["soffice", "-env:UserInstallation=file://%s/profile" % folder, "--headless",
+             "--infilter=HTML (StarCalc)", "--convert-to", "ods", "--outdir", folder, source],
+            env=dict(os.environ, LANG=RUSSIAN, LC_ALL=RUSSIAN), capture_output=True, timeout=180)
+        sheet = os.path.join(folder, "table.ods")
+        if result.returncode != 0 or not os.path.exists(sheet):
+            return None, "soffice made no sheet (exit code %d): %s" % (
+                result.returncode, result.stderr.decode("utf-8", "replace")[-500:])
+        with zipfile.ZipFile(sheet) as archive:
+            content = ElementTree.fromstring(archive.read("content.xml"))
+    rows = []
+    for row in content.iter("{%s}table-row" % ODF["table"]):
+        cells = []
+        for cell in row.findall("table:table-cell", ODF):
+            kind = cell.get("{%s}value-type" % ODF["office"])
+            if kind is not None:
+                shown = "\n".join("".join(p.itertext()) for p in cell.findall("text:p", ODF))
+                cells.append((kind, cell.get("{%s}value" % ODF["office"]), shown))
+        if cells:
+            rows.append(cells)
+    return rows, None
+
+
+def popups(d):
+    """The popups (menus, lists, tooltips) mapped on the display."""
+    shown = 0
+    for window in d.screen().root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+            shown += attributes.override_redirect and attributes.map_state == X.IsViewable
+        except GONE:
+            continue
+    return shown
+
+
+def menu_from_key(program, key, then):
+    """Presses the key, waits for the menu and counts the popups on the screen; then
+    presses the keys of then and waits until the menu has gone. Returns the count."""
+    d = program.display
+    xdotool("key", key)
+    opened = wait_for(lambda: popups(d), 10)
+    xdotool("key", *then)
+    wait_for(lambda: popups(d) == 0, 10)
+    return opened
+
+
+def copied_with_ctrl_c(expected):
+    """Ctrl+C in the control with the focus, read back: once the program has handled
+    it, it has handled every key before it, so that a menu those keys would still
+    open is on the screen by then (and would have taken the key)."""
+    offer("своё")
+    xdotool("key", "ctrl+c")
+    return wait_for(lambda: clipboard() == expected, 10)
+
+
 def table_rows(table):
     """The table's segment rows as (№, length, type), read over the bus."""
     cells = table.queryTable()
@@ -68,13 +154,13 @@ def box_texts(program):
 def main():
     path = sys.argv[1]
     failures = Failures()
-    for tool in ("xclip", "xdotool"):
+    for tool in ("xclip", "xdotool", "soffice"):
         if subprocess.run(["which", tool], capture_output=True).returncode != 0:
             failures.check(False, "%s is not installed (./dev test installs it)" % tool)
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 7
+    cases = 14
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -103,6 +189,13 @@ def main():
             failures.check(wait_for(lambda: clipboard("primary") == answer, 10),
                            "tab 1's selected answer reads %r as the primary selection, not %r"
                            % (clipboard("primary"), answer))
+            # From the resistance field, with the answer's line never focused.
+            offer("своё")
+            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+            xdotool("key", "ctrl+shift+c")
+            failures.check(wait_for(lambda: clipboard() == answer, 10),
+                           "Ctrl+Shift+C in tab 1's field copied %r, not %r"
+                           % (clipboard(), answer))
 
         # Tab 2: rows from a spreadsheet into the table.
         program.switch_to("Вриант2")
@@ -121,6 +214,20 @@ def main():
         failures.check(wait_for(lambda: clipboard() == text, 10),
                        "the table reads %r on the clipboard, not %r" % (clipboard(), text))
 
+        # The same copy as a table, which Calc pastes without its text import dialog:
+        # numbers where the table has numbers, shown in the Russian way, the types text.
+        targets = (clipboard_target("TARGETS") or b"").decode("utf-8", "replace").split()
+        failures.check("text/html" in targets,
+                       "the table's copy offers %r, no text/html" % targets)
+        html = clipboard_target("text/html")
+        rows, why = calc_cells(html) if html else (None, "the clipboard gives no text/html")
+        sheet = [[("string", None, "№"), ("string", None, "Длина"),
+                  ("string", None, "Тип датчика")],
+                 [("float", "1", "1"), ("float", "100", "100"), ("string", None, XX)],
+                 [("float", "2", "2"), ("float", "2.5", "2,5"), ("string", None, EX)]]
+        failures.check(rows == sheet, "Calc reads the copied table as %r, not %r%s"
+                       % (rows, sheet, "" if why is None else " (%s)" % why))
+
         # And back in: the copied rows are appended, the header and numbers dropped.
         xdotool("key", "ctrl+v")
         again = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L5="), 10)
@@ -128,6 +235,21 @@ def main():
         failures.check(again and table_rows(table) == doubled,
                        "after pasting the copy the rows are %r, not %r"
                        % (table_rows(table), doubled))
+
+        # The table's menu from the keyboard, the pointer away from the window (no
+        # tooltip): Shift+F10 and its first item, «Копировать», take the selected row
+        # (the last one pasted); the Menu key opens the same menu.
+        xdotool("mousemove", "1", "1")
+        last = HEADER + "\t".join(doubled[-1]) + "\n"
+        for key, then in (("shift+F10", ["Down", "Return"]), ("Menu", ["Escape"])):
+            opened = menu_from_key(program, key, then)
+            if key == "shift+F10":
+                failures.check(wait_for(lambda: clipboard() == last, 10),
+                               "«Копировать» from Shift+F10's menu copied %r, not %r"
+                               % (clipboard(), last))
+            failures.check(opened == 1 and copied_with_ctrl_c(last) and popups(program.display) == 0,
+                           "%s on the table opened %d popups, and after it the table's Ctrl+C "
+                           "copied %r, not %r with no popup" % (key, opened, clipboard(), last))
 
         program.press(program.control(pyatspi.ROLE_PUSH_BUTTON, "Расcчитать"))
         verdict = wait_for(lambda: next((n for n in program.showing(pyatspi.ROLE_LABEL)
@@ -137,6 +259,12 @@ def main():
             xdotool("key", "ctrl+c")
             failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
+            offer("своё")
+            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+            xdotool("key", "ctrl+shift+c")
+            failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
+                           "Ctrl+Shift+C in tab 2's field copied %r, not %r"
+                           % (clipboard(), ACCEPTABLE))
 
         # The user's header is skipped, and the grouped length kept as the check reads it.
         offer(CALC_WITH_HEADER)

@@ -7,6 +7,7 @@
 #include "ui/conductor_choice/conductor_table_model.h"
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
+#include "ui/html_table.h"
 #include "ui/segment_clipboard.h"
 #include "ui/widgets/numeric_key_filter.h"
 
@@ -39,23 +40,6 @@ const QList<int> OfferedTemperatures{20, 30, 40, 50, 60, 70, 90};
 // Copper's coefficient holds over the range of installed cables, not beyond it.
 constexpr float LowestTemperature = -50.0f;
 constexpr float HighestTemperature = 200.0f;
-
-QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold) {
-    QString html = QStringLiteral("<table>");
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString tag = i == 0 ? QStringLiteral("th") : QStringLiteral("td");
-        html += QStringLiteral("<tr>");
-        for (const QString& cell : lines.at(i)) {
-            QString text = cell.toHtmlEscaped();
-            if (bold.value(i)) {
-                text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
-            }
-            html += QStringLiteral("<%1>%2</%1>").arg(tag, text);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
 
 } // namespace
 

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The line-length developers
+
+// The segment table on the clipboard as an HTML table beside its text, for Calc and
+// Writer: the same cells, the row numbers and lengths with their values as numbers
+// (in each locale's own writing of them), the header and the types as text.
+
+#include "ui/html_table.h"
+#include "ui/widgets/string_grid.h"
+#include "ui_test_main.h"
+#include "window_driver.h"
+#include "window_fixture.h"
+#include "window_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+class TableHtmlTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void copiedTableIsAnHtmlTable();
+    void numbersCarryTheirValue_data();
+    void numbersCarryTheirValue();
+    void cellsAreEscapedAndBold();
+};
+
+void TableHtmlTest::copiedTableIsAnHtmlTable() {
+    WindowFixture fixture;
+    fixture.open();
+    const FormControls& controls = fixture.controls();
+    controls.TabSheet->setCurrentWidget(controls.TabSheet2);
+    driver::pick(controls.ComboBox5, XX);
+    driver::repaste(controls.Edit2, QStringLiteral("100"));
+    driver::click(controls.Button2);
+    driver::pick(controls.ComboBox5, Ex);
+    driver::repaste(controls.Edit2, QStringLiteral("2,5"));
+    driver::click(controls.Button2);
+    controls.StringGrid1->clearSelection();
+    controls.StringGrid1->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(controls.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->text(),
+             QStringLiteral("№\tДлина\tТип датчика\n1\t100\t%1\n2\t2,5\t%2\n").arg(XX, Ex));
+    QVERIFY(data->hasHtml());
+    const QString html = data->html();
+    QVERIFY2(html.contains(QStringLiteral("charset=utf-8")), qPrintable(html));
+    const QString table = html.mid(html.indexOf(QStringLiteral("<table>")));
+    QCOMPARE(table, QStringLiteral("<table><tr><th>№</th><th>Длина</th><th>Тип датчика</th></tr>"
+                                   "<tr><td sdval=\"1\">1</td><td sdval=\"100\">100</td><td>%1</td>"
+                                   "</tr><tr><td sdval=\"2\">2</td><td sdval=\"2.5\">2,5</td>"
+                                   "<td>%2</td></tr></table></body></html>")
+                        .arg(XX, Ex));
+    fixture.close();
+}
+
+void TableHtmlTest::numbersCarryTheirValue_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("value"); // empty: a text cell
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("ru: decimal comma") << ru << "2,5"
+                                       << "2.5";
+    QTest::newRow("ru: the decimal the user wrote, not a float's") << ru << "0,1"
+                                                                   << "0.1";
+    QTest::newRow("ru: negative") << ru << "-3,75"
+                                  << "-3.75";
+    QTest::newRow("ru: a point is no decimal there") << ru << "2.5"
+                                                     << "";
+    QTest::newRow("ru: digit groups, which lengths never have") << ru << "1 000"
+                                                                << "";
+    QTest::newRow("ru: a big length") << ru << "123456789012345"
+                                      << "123456789012345";
+    QTest::newRow("de: decimal comma") << de << "2,5"
+                                       << "2.5";
+    QTest::newRow("de: a point groups digits there") << de << "1.500"
+                                                     << "";
+    QTest::newRow("en: decimal point") << en << "2.5"
+                                       << "2.5";
+    QTest::newRow("en: a comma groups digits there") << en << "2,5"
+                                                     << "";
+    QTest::newRow("not a number") << ru << "ЛУМ-7-XX"
+                                  << "";
+    QTest::newRow("empty") << ru << ""
+                           << "";
+    QTest::newRow("overflow") << ru << "1e400"
+                              << "";
+}
+
+void TableHtmlTest::numbersCarryTheirValue() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, cell);
+    QFETCH(QString, value);
+    QLocale::setDefault(locale);
+    const QString html =
+        ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {0});
+    const QString number =
+        value.isEmpty() ? QStringLiteral("<td>") : QStringLiteral("<td sdval=\"%1\">").arg(value);
+    // The number column carries the value; the other one is text whatever it holds.
+    QVERIFY2(html.contains(
+                 QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped())),
+             qPrintable(html));
+}
+
+// The conductor choice's rows: a bold row, and markup in a cell shown as text.
+void TableHtmlTest::cellsAreEscapedAndBold() {
+    const QString html =
+        ui::htmlTable({{QStringLiteral("<h>")}, {QStringLiteral("a & b")}, {QStringLiteral("0,5")}},
+                      {false, false, true});
+    QVERIFY2(html.contains(QStringLiteral("<tr><th>&lt;h&gt;</th></tr><tr><td>a &amp; b</td></tr>"
+                                          "<tr><td><b>0,5</b></td></tr>")),
+             qPrintable(html));
+}
+
+UI_TEST_MAIN(TableHtmlTest)
+#include "tst_table_html.moc"
