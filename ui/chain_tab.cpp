@@ -105,13 +105,9 @@ void TForm1::Button4Click() {
 }
 
 ReportRequest TForm1::chainReportRequest() const {
-    if (!chainAnswer_) {
-        return NoAnswerYet{};
-    }
-    if (chainAnswer_->inputs != chainInputs()) {
-        return InputsChangedSinceAnswer{};
-    }
-    return chainReport(*chainAnswer_, parameters_);
+    return reportRequest(chainAnswer_, chainInputs(), [this](const ChainAnswer& answer) {
+        return chainReport(answer, parameters_);
+    });
 }
 
 void TForm1::chooseChainConductor() {

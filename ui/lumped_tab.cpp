@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <optional>
 #include <variant>
 
 namespace ui {
@@ -32,25 +33,33 @@ TForm1::readLumpedEntry() const {
     return LumpedEntry{std::get<float>(nEx), std::get<float>(nXX), std::get<float>(r)};
 }
 
+std::optional<TForm1::LumpedEntry> TForm1::acceptedLumpedEntry() {
+    // All three texts are read before anything is judged: an unreadable field is
+    // reported even when no sensor is counted.
+    const auto entry = readLumpedEntry();
+    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
+        showConversionError(this, *error);
+        return std::nullopt;
+    }
+    const LumpedEntry read = std::get<LumpedEntry>(entry);
+    if (read.nEx <= 0 && read.nXX <= 0) {
+        InputErrorDialog(this);
+        return std::nullopt;
+    }
+    return read;
+}
+
 LumpedInputs TForm1::lumpedInputs() const {
     return {ComboBox1->currentText(), ComboBox2->currentText(), Edit1->text()};
 }
 
 void TForm1::Button1Click() {
-    // All three texts are read before anything is judged: an unreadable field is
-    // reported even when no sensor is counted.
     const LumpedInputs inputs = lumpedInputs();
-    const auto entry = readLumpedEntry();
-    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
-        showConversionError(this, *error);
+    const std::optional<LumpedEntry> entry = acceptedLumpedEntry();
+    if (!entry) {
         return;
     }
-    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
-
-    if (nEx <= 0 && nXX <= 0) {
-        InputErrorDialog(this);
-        return;
-    }
+    const auto [nEx, nXX, r] = *entry;
     const calc::LumpedLineOutcome outcome = calc::LumpedLineCalculation(nEx, nXX, r, parameters_);
     const std::optional<ShownAnswer> shown = shownAnswer(outcome);
     if (!shown) {
@@ -62,26 +71,17 @@ void TForm1::Button1Click() {
 }
 
 ReportRequest TForm1::lumpedReportRequest() const {
-    if (!lumpedAnswer_) {
-        return NoAnswerYet{};
-    }
-    if (lumpedAnswer_->inputs != lumpedInputs()) {
-        return InputsChangedSinceAnswer{};
-    }
-    return lumpedReport(*lumpedAnswer_, parameters_);
+    return reportRequest(lumpedAnswer_, lumpedInputs(), [this](const LumpedAnswer& answer) {
+        return lumpedReport(answer, parameters_);
+    });
 }
 
 void TForm1::chooseLumpedConductor() {
-    const auto entry = readLumpedEntry();
-    if (const auto* error = std::get_if<number_text::NumberConversionError>(&entry)) {
-        showConversionError(this, *error);
+    const std::optional<LumpedEntry> entry = acceptedLumpedEntry();
+    if (!entry) {
         return;
     }
-    const auto [nEx, nXX, r] = std::get<LumpedEntry>(entry);
-    if (nEx <= 0 && nXX <= 0) {
-        InputErrorDialog(this);
-        return;
-    }
+    const auto [nEx, nXX, r] = *entry;
     conductor_choice::TabAnswers answers{conductor_choice::lumpedAnswerHeaders(),
                                          conductor_choice::lumpedAnswerer(nEx, nXX, parameters_),
                                          Edit1->text(), true};

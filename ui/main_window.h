@@ -94,6 +94,9 @@ private:
         float r = 0.0f;
     };
     std::variant<LumpedEntry, number_text::NumberConversionError> readLumpedEntry() const;
+    // Those numbers, or none once the box of the first refusal has been shown: a text
+    // that is no number, or no sensor counted.
+    std::optional<LumpedEntry> acceptedLumpedEntry();
     LumpedInputs lumpedInputs() const;
     ReportRequest lumpedReportRequest() const;
     void chooseLumpedConductor();

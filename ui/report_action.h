@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 class QPushButton;
@@ -24,6 +25,20 @@ struct NoAnswerYet {};
 struct InputsChangedSinceAnswer {};
 // The report of the answer on the screen, or why there is none to save.
 using ReportRequest = std::variant<Report, NoAnswerYet, InputsChangedSinceAnswer>;
+
+// A tab's report request from its kept answer and its inputs as they stand now: the
+// report is written by `write` only while the inputs are those the answer was
+// computed from.
+template <typename Kept, typename Inputs, typename Write>
+ReportRequest reportRequest(const std::optional<Kept>& answer, const Inputs& now, Write write) {
+    if (!answer) {
+        return NoAnswerYet{};
+    }
+    if (answer->inputs != now) {
+        return InputsChangedSinceAnswer{};
+    }
+    return write(*answer);
+}
 
 class ReportAction : public QObject {
 public:
