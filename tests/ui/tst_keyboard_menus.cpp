@@ -7,6 +7,7 @@
 // to the window as the platform delivers them, to the control that has the focus.
 
 #include "app/toolkit_translations.h"
+#include "context_menu.h"
 #include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
@@ -36,30 +37,6 @@ struct KeyMenu {
     int opened = 0;    // menus shown by the one key press
     QRect control;     // the focused control, in screen coordinates
     QPoint at;         // where the (first) menu opened
-};
-
-QString shownText(const QAction* action) {
-    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-    text.remove(QLatin1Char('&'));
-    return text;
-}
-
-// Counts the menus the application shows.
-class MenuCounter : public QObject {
-public:
-    MenuCounter() { qApp->installEventFilter(this); }
-    ~MenuCounter() override { qApp->removeEventFilter(this); }
-    MenuCounter(const MenuCounter&) = delete;
-    MenuCounter& operator=(const MenuCounter&) = delete;
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr) {
-            ++shown;
-        }
-        return false;
-    }
 };
 
 // Opens a menu as open does (a key, a click) and reads it; then, with the keyboard,

@@ -6,6 +6,7 @@
 // Shift+F10 and Menu key handling (WM_CONTEXTMENU) takes its course. Each key opens
 // the control's menu once: the program's Shift+F10 filter must not open a second.
 
+#include "context_menu.h"
 #include "form_controls.h"
 #include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
@@ -23,26 +24,6 @@
 #include <windows.h>
 
 namespace {
-
-// Counts the menus the application shows, and closes each once it is up, from the
-// event loop, as the user would with Escape.
-class MenuCounter : public QObject {
-public:
-    MenuCounter() { qApp->installEventFilter(this); }
-    ~MenuCounter() override { qApp->removeEventFilter(this); }
-    MenuCounter(const MenuCounter&) = delete;
-    MenuCounter& operator=(const MenuCounter&) = delete;
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show) {
-            ++shown;
-            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 // Types the keys as the keyboard does: each pressed in order, then released in turn.
 bool type(const std::vector<WORD>& keys) {
@@ -107,7 +88,7 @@ void WindowsContextKeysTest::eachKeyOpensOneMenu() {
     widget->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), widget);
 
-    MenuCounter counter;
+    MenuCounter counter(MenuCounter::Then::Close);
     QVERIFY2(menuKey ? type({VK_APPS}) : type({VK_SHIFT, VK_F10}),
              "SendInput did not take the keys");
     QTRY_COMPARE(counter.shown, 1);

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
+namespace {} // namespace
 
 QString shownText(const QAction* action) {
     QString text = action->text().section(QLatin1Char('\t'), 0, 0);
@@ -18,7 +18,23 @@ QString shownText(const QAction* action) {
     return text;
 }
 
-} // namespace
+MenuCounter::MenuCounter(Then then) : then_(then) {
+    qApp->installEventFilter(this);
+}
+
+MenuCounter::~MenuCounter() {
+    qApp->removeEventFilter(this);
+}
+
+bool MenuCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show) {
+        ++shown;
+        if (then_ == Then::Close) {
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
 
 ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item) {
     ContextMenu seen;

@@ -6,9 +6,11 @@
 // A control's context menu as a user meets it: opened with a right click, read, and
 // an item chosen with the mouse.
 
+#include <QObject>
 #include <QPoint>
 #include <QStringList>
 
+class QAction;
 class QWidget;
 
 struct ContextMenu {
@@ -20,3 +22,25 @@ struct ContextMenu {
 // Right-clicks the control at the point and chooses the item (its text without the
 // mnemonic's "&"); an empty item only reads the menu and closes it.
 ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item);
+
+// A menu item's text as the menu shows it: its shortcut cut off, without the "&".
+QString shownText(const QAction* action);
+
+// Counts the menus the application shows while it lives. With Then::Close it closes
+// each once it is up, from the event loop, as the user would with Escape.
+class MenuCounter : public QObject {
+public:
+    enum class Then { Leave, Close };
+    explicit MenuCounter(Then then = Then::Leave);
+    ~MenuCounter() override;
+    MenuCounter(const MenuCounter&) = delete;
+    MenuCounter& operator=(const MenuCounter&) = delete;
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Then then_;
+};
