@@ -131,6 +131,15 @@ def copied_with_ctrl_c(expected):
     return wait_for(lambda: clipboard() == expected, 10)
 
 
+def copied_with_answer_key(program, expected):
+    """Ctrl+Shift+C with the focus in the shown tab's resistance field, the answer's
+    line never focused, over what another program put on the clipboard."""
+    offer("своё")
+    program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
+    xdotool("key", "ctrl+shift+c")
+    return wait_for(lambda: clipboard() == expected, 10)
+
+
 def table_rows(table):
     """The table's segment rows as (№, length, type), read over the bus."""
     cells = table.queryTable()
@@ -190,10 +199,7 @@ def main():
                            "tab 1's selected answer reads %r as the primary selection, not %r"
                            % (clipboard("primary"), answer))
             # From the resistance field, with the answer's line never focused.
-            offer("своё")
-            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
-            xdotool("key", "ctrl+shift+c")
-            failures.check(wait_for(lambda: clipboard() == answer, 10),
+            failures.check(copied_with_answer_key(program, answer),
                            "Ctrl+Shift+C in tab 1's field copied %r, not %r"
                            % (clipboard(), answer))
 
@@ -259,10 +265,7 @@ def main():
             xdotool("key", "ctrl+c")
             failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
                            "tab 2's verdict reads %r on the clipboard" % clipboard())
-            offer("своё")
-            program.click(program.control(pyatspi.ROLE_TEXT, "Сопротивление кабеля"))
-            xdotool("key", "ctrl+shift+c")
-            failures.check(wait_for(lambda: clipboard() == ACCEPTABLE, 10),
+            failures.check(copied_with_answer_key(program, ACCEPTABLE),
                            "Ctrl+Shift+C in tab 2's field copied %r, not %r"
                            % (clipboard(), ACCEPTABLE))
 
