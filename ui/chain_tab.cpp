@@ -5,6 +5,7 @@
 
 #include "calc/chain_check.h"
 #include "number_text/number_text.h"
+#include "ui/chain_working.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
@@ -108,6 +109,13 @@ ReportRequest TForm1::chainReportRequest() const {
     return reportRequest(chainAnswer_, chainInputs(), [this](const ChainAnswer& answer) {
         return chainReport(answer, parameters_);
     });
+}
+
+std::optional<QList<QStringList>> TForm1::chainWorkingToCopy() const {
+    if (!answersInputs(chainAnswer_, chainInputs())) {
+        return std::nullopt;
+    }
+    return chainWorkingLines(*chainAnswer_, parameters_);
 }
 
 void TForm1::chooseChainConductor() {

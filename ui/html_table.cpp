@@ -3,6 +3,9 @@
 
 #include "ui/html_table.h"
 
+#include "number_text/digit_groups.h"
+#include "number_text/number_text.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -26,10 +29,20 @@ QString valueOf(const QString& cell) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// A figure's value: the same, once its digit groups are taken out as a pasted length's
+// are; nothing where they stand where the locale puts none.
+QString figureValueOf(const QString& cell) {
+    try {
+        return valueOf(number_text::withoutDigitGroups(cell));
+    } catch (const number_text::NumberConversionError&) {
+        return QString();
+    }
+}
+
 } // namespace
 
 QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold,
-                  const QList<qsizetype>& numberColumns) {
+                  const QList<qsizetype>& numberColumns, const QList<qsizetype>& figureColumns) {
     // The character set said in the document itself: the clipboard gives the bytes
     // alone, and a reader that guesses would take the Cyrillic for another code page.
     QString html = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" "
@@ -45,8 +58,12 @@ QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold,
                 text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
             }
             // sdval is the attribute LibreOffice writes and reads for a cell's value.
-            const QString value =
-                header || !numberColumns.contains(column) ? QString() : valueOf(cells.at(column));
+            QString value;
+            if (!header && numberColumns.contains(column)) {
+                value = valueOf(cells.at(column));
+            } else if (!header && figureColumns.contains(column)) {
+                value = figureValueOf(cells.at(column));
+            }
             const QString attributes =
                 value.isEmpty() ? QString() : QStringLiteral(" sdval=\"%1\"").arg(value);
             html += QStringLiteral("<%1%2>%3</%1>").arg(tag, attributes, text);

@@ -17,8 +17,11 @@ namespace ui {
 // cells of the numberColumns that read as numbers in the user's locale carry their
 // value beside the text as shown, so that a spreadsheet takes them as numbers
 // whatever its own import settings: a length «2,5» is 2.5, shown as the user's
-// regional settings show it; any other cell is text.
+// regional settings show it; any other cell is text. The cells of the figureColumns
+// are figures the program wrote itself, with the locale's digit groups (a voltage
+// «1 234,56»): they are read with the groups, by the locale's own rules.
 QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold = {},
-                  const QList<qsizetype>& numberColumns = {});
+                  const QList<qsizetype>& numberColumns = {},
+                  const QList<qsizetype>& figureColumns = {});
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include "calc/line_parameters.h"
 #include "ui/answer_copy_key.h"
+#include "ui/chain_working_copy.h"
 #include "ui/conductor_actions.h"
 #include "ui/error_reporting.h"
 #include "ui/fonts/fonts.h"
@@ -132,9 +133,11 @@ void TForm1::connectHandlers() {
 
 // The commands on the answers and the table, each an object of its own.
 void TForm1::composeActions() {
-    new SegmentTableClipboard(
+    auto* tableClipboard = new SegmentTableClipboard(
         {StringGrid1, ComboBox5, [this] { return SegmentCount_; },
          [this](const QList<PastedSegment>& segments) { appendPastedSegments(segments); }});
+    new ChainWorkingCopy(StringGrid1, tableClipboard->pasteAction(),
+                         [this] { return chainWorkingToCopy(); });
     new ReportAction(Label7, "saveLumpedReport", Button1, QStringLiteral("Расчёт линии"),
                      [this] { return lumpedReportRequest(); });
     new ReportAction(Label12, "saveChainReport", Button4, QStringLiteral("Расчёт цепочки"),

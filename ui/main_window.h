@@ -111,6 +111,9 @@ private:
     readChain() const;
     ChainInputs chainInputs() const;
     ReportRequest chainReportRequest() const;
+    // The table with the working of its answer, or none while the tab has no answer to
+    // the inputs as they stand.
+    std::optional<QList<QStringList>> chainWorkingToCopy() const;
     void chooseChainConductor();
     // One more row at the far end of the chain; the caller selects and prompts.
     void appendSegment(const QString& length, const QString& type);

@@ -8,6 +8,7 @@
 // answer was computed from; otherwise the box says which is missing.
 
 #include "ui/report/report.h"
+#include "ui/tab_answers.h"
 
 #include <QObject>
 
@@ -34,7 +35,7 @@ ReportRequest reportRequest(const std::optional<Kept>& answer, const Inputs& now
     if (!answer) {
         return NoAnswerYet{};
     }
-    if (answer->inputs != now) {
+    if (!answersInputs(answer, now)) {
         return InputsChangedSinceAnswer{};
     }
     return write(*answer);

@@ -36,8 +36,14 @@ bool isBlank(const Cells& cells) {
 }
 
 bool isHeader(const Cells& cells, const QStringList& header) {
-    return std::equal(cells.begin(), cells.end(), header.begin(), header.end(),
+    return !header.isEmpty() &&
+           std::equal(cells.begin(), cells.end(), header.begin(), header.end(),
                       [](QStringView cell, const QString& name) { return cell == name; });
+}
+
+// The header of the table's copy, with or without the working.
+bool isCopyHeader(const Cells& cells, const PasteTarget& target) {
+    return isHeader(cells, target.header) || isHeader(cells, target.workingHeader);
 }
 
 // A line a user wrote over the columns, «Длина, м» or «Длина, м | Тип»: no cell holds
@@ -63,6 +69,18 @@ bool readsAsNumber(QStringView cell) {
     } catch (const number_text::NumberConversionError&) {
         return false;
     }
+}
+
+// The last line of a copy with the working: the power unit's label where a row's number
+// stands, no length nor type, and the voltage and current it gives. Nothing else, so
+// that no line a user wrote is taken for it.
+bool isSupplyLine(Cells cells, const PasteTarget& target) {
+    while (!cells.isEmpty() && cells.last().isEmpty()) {
+        cells.removeLast();
+    }
+    return !target.supplyLineLabel.isEmpty() && cells.size() == 5 &&
+           cells.at(0) == target.supplyLineLabel && cells.at(1).isEmpty() &&
+           cells.at(2).isEmpty() && readsAsNumber(cells.at(3)) && readsAsNumber(cells.at(4));
 }
 
 QString quoted(const QStringList& names) {
@@ -201,7 +219,7 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
     const qsizetype firstEnd = text.indexOf(u'\n');
     const Cells firstCells =
         cellsOf(withoutCarriageReturn(text.left(firstEnd < 0 ? text.size() : firstEnd)));
-    const bool ownHeaderFirst = isHeader(firstCells, target.header);
+    const bool ownHeaderFirst = isCopyHeader(firstCells, target);
     // Only over rows: a lone line without digits is no header but a bad length, and the
     // box says what is wrong with it.
     const bool usersHeader = !ownHeaderFirst && firstEnd >= 0 && isUsersHeader(firstCells);
@@ -214,19 +232,40 @@ PasteOutcome parsePastedSegments(QStringView text, const PasteTarget& target) {
         }
         return refusal;
     };
-    const qsizetype rowLines = text.count(u'\n') + 1 - (ownHeaderFirst || usersHeader ? 1 : 0);
+    // A copy with the working ends in the power unit's line, which is no row: a hundred
+    // rows copied so paste back into an empty table.
+    const Cells lastCells = cellsOf(withoutCarriageReturn(text.mid(text.lastIndexOf(u'\n') + 1)));
+    const bool supplyLast = isSupplyLine(lastCells, target);
+    const qsizetype rowLines =
+        text.count(u'\n') + 1 - (ownHeaderFirst || usersHeader ? 1 : 0) - (supplyLast ? 1 : 0);
     if (rowLines > target.room) {
         return refused(tooManyRows(rowLines, target.room));
     }
 
-    QList<PastedSegment> segments;
-    qsizetype number = 0;
+    // Few enough now to hold: the power unit's line is told by the line after it.
+    QList<Cells> lines;
     for (const QStringView rawLine : text.tokenize(u'\n')) {
-        ++number;
+        lines << cellsOf(withoutCarriageReturn(rawLine));
+    }
+    QList<PastedSegment> segments;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype number = i + 1;
         const QString place = QStringLiteral("Строка %1 вставляемого текста: ").arg(number);
-        const Cells cells = cellsOf(withoutCarriageReturn(rawLine));
-        if (isHeader(cells, target.header) || (number == 1 && usersHeader)) {
+        const Cells& cells = lines.at(i);
+        if (isCopyHeader(cells, target) || (number == 1 && usersHeader)) {
             continue;
+        }
+        // Where it ends a copy: at the end, or over the header of another pasted under
+        // it. Rows after it belong to no copy the program made, and the user must say
+        // what they are.
+        if (isSupplyLine(cells, target)) {
+            if (number == lines.size() || isCopyHeader(lines.at(number), target)) {
+                continue;
+            }
+            return refused({place + QStringLiteral("строка «%1» заканчивает копию с расчётом, а "
+                                                   "за ней в тексте есть ещё строки.")
+                                        .arg(target.supplyLineLabel),
+                            {}});
         }
         if (isBlank(cells)) {
             return refused({place + QStringLiteral("пустая строка."), {}});

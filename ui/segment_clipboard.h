@@ -42,6 +42,10 @@ struct PasteTarget {
     QString currentType;         // the list's current choice, for lines without a type
     int room = 0;                // rows the table can still take
     qsizetype longestLength = 0; // as the length field takes one
+    // The table copied with its working (chain_working.h): its header line, skipped
+    // as the table's own is, and the first cell of its last line, the power unit's.
+    QStringList workingHeader{};
+    QString supplyLineLabel{};
 };
 
 // The most text a paste reads: a hundred rows as a spreadsheet copies them are a few
@@ -55,7 +59,10 @@ inline constexpr qsizetype LongestPaste = qsizetype{256} * 1024;
 // it, "№<TAB>length<TAB>type": the first cell is a row number only where a length and
 // a type cell follow it. The table's own header line is skipped wherever it stands, and
 // so is a first line the user wrote over further lines, one whose cells hold no digit;
-// a refusal then says that it was left out. An empty type takes the list's choice; cells after the
+// a refusal then says that it was left out. A copy with the working pastes as the table's: its
+// header is skipped, its figures past the type are not read, and its last line, the power unit's
+// (the label, no length nor type, two figures), is skipped where it ends a copy: at the end of the
+// text or over a header. An empty type takes the list's choice; cells after the
 // type (a notes column) are not read. The lengths are judged as a typed length is, but may carry
 // the locale's digit groups (number_text::withoutDigitGroups), and none is longer than
 // LongestLengthText. Blank lines at the end (the line end after the last row) are no rows. The size

@@ -4,6 +4,7 @@
 #include "ui/segment_table_clipboard.h"
 
 #include "calc/chain_check.h"
+#include "ui/chain_working.h"
 #include "ui/error_reporting.h"
 #include "ui/html_table.h"
 #include "ui/overloaded.h"
@@ -43,7 +44,8 @@ SegmentTableClipboard::SegmentTableClipboard(Table table)
     copy->setObjectName(QStringLiteral("copySegments"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    auto* paste = new QAction(QStringLiteral("Вставить строки"), grid);
+    paste_ = new QAction(QStringLiteral("Вставить строки"), grid);
+    QAction* paste = paste_;
     paste->setObjectName(QStringLiteral("pasteSegments"));
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -91,6 +93,8 @@ void SegmentTableClipboard::copy() const {
 void SegmentTableClipboard::paste() const {
     PasteTarget target;
     target.header = tab_texts::segmentTableHeader();
+    target.workingHeader = chainWorkingHeader();
+    target.supplyLineLabel = supplyLineLabel();
     for (int i = 0; i < table_.types->count(); ++i) {
         target.typeNames << table_.types->itemText(i);
     }

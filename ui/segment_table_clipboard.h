@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 
 namespace ui {
@@ -33,11 +34,15 @@ public:
 
     explicit SegmentTableClipboard(Table table);
 
+    // «Вставить строки», for the menu's other copy to stand before it.
+    QAction* pasteAction() const { return paste_; }
+
 private:
     void copy() const;
     void paste() const;
 
     Table table_;
+    QAction* paste_ = nullptr;
 };
 
 } // namespace ui

@@ -59,6 +59,14 @@ struct ChainAnswer {
     std::vector<calc::ChainSegment> chain;
 };
 
+// Whether a tab's kept answer is the answer to its inputs as they stand now: there is
+// one, and the inputs are those it was computed from. Only then is there a report to
+// save or a working to copy; the line on the screen may still show an older answer.
+template <typename Kept, typename Inputs>
+bool answersInputs(const std::optional<Kept>& answer, const Inputs& now) {
+    return answer && answer->inputs == now;
+}
+
 // What the result line says, and whether it says it in red.
 struct ShownAnswer {
     QString text;

@@ -4,6 +4,7 @@
 #include "ui/tab_reports.h"
 
 #include "number_text/number_text.h"
+#include "ui/chain_working.h"
 #include "ui/conductor_choice/conductor_report.h"
 #include "ui/report/report_geometry.h"
 #include "ui/tab_texts.h"
@@ -88,18 +89,18 @@ Report chainReport(const ChainAnswer& answer, const calc::LineParameters& parame
                        QStringLiteral("проверка линии"), QStringLiteral("блок питания"),
                        QStringLiteral("падение напряжения")};
     report.picture = drawChainPicture(PrintDensity);
+    const ChainWorking working = chainWorking(verdict, parameters);
     report.facts = {
         {tab_texts::resistance(),
          answer.inputs.resistance + QLatin1Char(' ') + tab_texts::resistanceUnit()},
         {QStringLiteral("Отрезков кабеля"), QString::number(rows.size())},
         {QStringLiteral("Напряжение, которое должен дать блок питания"),
          QStringLiteral("%1 В (блок питания даёт не более %2 В)")
-             .arg(number_text::formatVoltsAgainst(verdict.supplyVoltage,
-                                                  parameters.SupplyVoltageMax),
+             .arg(working.supplyVoltage,
                   QLocale().toString(static_cast<double>(parameters.SupplyVoltageMax)))},
         {QStringLiteral("Ток блока питания"),
          QStringLiteral("%1 А (не более %2 А)")
-             .arg(number_text::formatFigure(verdict.totalCurrent, 3),
+             .arg(working.supplyCurrent,
                   QLocale().toString(static_cast<double>(calc::CurrentMax)))},
     };
     const ShownAnswer shown = shownAnswer(verdict);
@@ -110,19 +111,18 @@ Report chainReport(const ChainAnswer& answer, const calc::LineParameters& parame
     ReportTable& segments = report.tables.emplace_back();
     segments.caption = QStringLiteral("Отрезки и датчики по порядку от блока питания: "
                                       "отрезок № 1 начинается у блока питания.");
-    const QStringList headers{
-        QStringLiteral("№"), QStringLiteral("Длина отрезка, м"), QStringLiteral("Тип датчика"),
-        QStringLiteral("Напряжение на датчике, В"), QStringLiteral("Ток в отрезке, А")};
+    const QStringList headers{QStringLiteral("№"), QStringLiteral("Длина отрезка, м"),
+                              QStringLiteral("Тип датчика"), sensorVoltageHeader(),
+                              segmentCurrentHeader()};
     for (qsizetype column = 0; column < headers.size(); ++column) {
         // The sensor's type is a name; the rest are figures.
         segments.columns.append(
             {headers[column], report_geometry::ColumnShares[std::size_t(column)], column != 2});
     }
     for (qsizetype k = 0; k < rows.size(); ++k) {
-        const auto segment = static_cast<std::size_t>(k);
+        const ChainWorking::Segment& figures = working.segments.at(k);
         segments.rows.append({QString::number(k + 1), rows[k].length, rows[k].type,
-                              number_text::formatFigure(verdict.sensorVoltages[segment], 2),
-                              number_text::formatFigure(verdict.segmentCurrents[segment], 3)});
+                              figures.sensorVoltage, figures.segmentCurrent});
     }
     report.tables.append(
         conductor_choice::chainConductorTable(answer.chain, answer.inputs.resistance, parameters));

@@ -6,9 +6,10 @@ the clipboard by another program (as a spreadsheet does, also with the user's he
 and digit groups) pasted into the table, the table and both answers copied out and
 read back by another program, and the copied table pasted back in; from the keyboard,
 the table's menu opened with Shift+F10 and the Menu key (once each), and each tab's
-answer copied with Ctrl+Shift+C from a field. Another program's side is xclip; the
-copied table's HTML is read into a sheet by LibreOffice Calc itself (soffice,
-headless), which must find numbers in its cells.
+answer copied with Ctrl+Shift+C from a field; after the check, the chain copied with
+its working from the table's menu. Another program's side is xclip; the HTML of the
+copied table and of the working is read into sheets by LibreOffice Calc itself
+(soffice, headless, started once for both), which must find numbers in their cells.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
@@ -36,6 +37,28 @@ SPREADSHEET = "100\t%s\r\n2,5\t\r\n" % XX
 # whose lengths have the number format (Ctrl+Shift+1): a no-break space between groups.
 CALC_WITH_HEADER = "Длина, м\tТип\n1\u00a0500,50\t%s\n" % XX
 ACCEPTABLE = "Данный вариант подключения допустим"
+# The four rows pasted and pasted again below, checked at 10 Ом/км and copied with their
+# working: the report's figures, the power unit's line last.
+WORKING = ("№\tДлина\tТип датчика\tНапряжение на датчике, В\tТок в отрезке, А\n"
+           "1\t100\t%s\t11,05\t0,953\n2\t2,5\t%s\t11,01\t0,772\n"
+           "3\t100\t%s\t10,02\t0,500\n4\t2,5\t%s\t10,00\t0,300\n"
+           "Блок питания должен дать\t\t\t12,96\t0,953\n" % (XX, EX, XX, EX))
+# As Calc reads its HTML: every figure a number of the value shown (Calc shows it in its
+# own general format, «10» for «10,00»), the empty cells of the last line left out.
+WORKING_SHEET = [
+    [("string", None, "№"), ("string", None, "Длина"), ("string", None, "Тип датчика"),
+     ("string", None, "Напряжение на датчике, В"), ("string", None, "Ток в отрезке, А")],
+    [("float", "1", "1"), ("float", "100", "100"), ("string", None, XX),
+     ("float", "11.05", "11,05"), ("float", "0.953", "0,953")],
+    [("float", "2", "2"), ("float", "2.5", "2,5"), ("string", None, EX),
+     ("float", "11.01", "11,01"), ("float", "0.772", "0,772")],
+    [("float", "3", "3"), ("float", "100", "100"), ("string", None, XX),
+     ("float", "10.02", "10,02"), ("float", "0.5", "0,5")],
+    [("float", "4", "4"), ("float", "2.5", "2,5"), ("string", None, EX),
+     ("float", "10", "10"), ("float", "0.3", "0,3")],
+    [("string", None, "Блок питания должен дать"), ("float", "12.96", "12,96"),
+     ("float", "0.953", "0,953")],
+]
 
 
 def clipboard(selection="clipboard"):
@@ -68,24 +91,8 @@ ODF = {
 }
 
 
-def calc_cells(html):
-    """The cells LibreOffice Calc makes of an HTML table, row by row, each as (type,
-    value, text shown): soffice converts it headless into an .ods, in the users'
-    Russian locale and with a profile of its own. Returns (rows, None) or (None, why)."""
-    with tempfile.TemporaryDirectory() as folder:
-        source = os.path.join(folder, "table.html")
-        with open(source, "wb") as file:
-            file.write(html)
-        result = subprocess.run(
-            ["soffice", "-env:UserInstallation=file://%s/profile" % folder, "--headless",
-             "--infilter=HTML (StarCalc)", "--convert-to", "ods", "--outdir", folder, source],
-            env=dict(os.environ, LANG=RUSSIAN, LC_ALL=RUSSIAN), capture_output=True, timeout=180)
-        sheet = os.path.join(folder, "table.ods")
-        if result.returncode != 0 or not os.path.exists(sheet):
-            return None, "soffice made no sheet (exit code %d): %s" % (
-                result.returncode, result.stderr.decode("utf-8", "replace")[-500:])
-        with zipfile.ZipFile(sheet) as archive:
-            content = ElementTree.fromstring(archive.read("content.xml"))
+def sheet_rows(content):
+    """A sheet's rows of cells that hold something, each cell as (type, value, text)."""
     rows = []
     for row in content.iter("{%s}table-row" % ODF["table"]):
         cells = []
@@ -96,7 +103,34 @@ def calc_cells(html):
                 cells.append((kind, cell.get("{%s}value" % ODF["office"]), shown))
         if cells:
             rows.append(cells)
-    return rows, None
+    return rows
+
+
+def calc_cells(htmls):
+    """The cells LibreOffice Calc makes of each HTML table, row by row, each as (type,
+    value, text shown): soffice converts them headless into .ods files, all in one
+    start, in the users' Russian locale and with a profile of its own. Returns (a list
+    of rows for each table, None) or (None, why)."""
+    with tempfile.TemporaryDirectory() as folder:
+        sources = []
+        for number, html in enumerate(htmls):
+            sources.append(os.path.join(folder, "table%d.html" % number))
+            with open(sources[-1], "wb") as file:
+                file.write(html)
+        result = subprocess.run(
+            ["soffice", "-env:UserInstallation=file://%s/profile" % folder, "--headless",
+             "--infilter=HTML (StarCalc)", "--convert-to", "ods", "--outdir", folder] + sources,
+            env=dict(os.environ, LANG=RUSSIAN, LC_ALL=RUSSIAN), capture_output=True, timeout=180)
+        tables = []
+        for source in sources:
+            sheet = source[:-len(".html")] + ".ods"
+            if result.returncode != 0 or not os.path.exists(sheet):
+                return None, "soffice made no sheet of %s (exit code %d): %s" % (
+                    os.path.basename(source), result.returncode,
+                    result.stderr.decode("utf-8", "replace")[-500:])
+            with zipfile.ZipFile(sheet) as archive:
+                tables.append(sheet_rows(ElementTree.fromstring(archive.read("content.xml"))))
+    return tables, None
 
 
 def popups(d):
@@ -169,7 +203,7 @@ def main():
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 14
+    cases = 16
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -220,19 +254,12 @@ def main():
         failures.check(wait_for(lambda: clipboard() == text, 10),
                        "the table reads %r on the clipboard, not %r" % (clipboard(), text))
 
-        # The same copy as a table, which Calc pastes without its text import dialog:
-        # numbers where the table has numbers, shown in the Russian way, the types text.
+        # The same copy as a table, which Calc pastes without its text import dialog;
+        # read into a sheet below, together with the working's.
         targets = (clipboard_target("TARGETS") or b"").decode("utf-8", "replace").split()
         failures.check("text/html" in targets,
                        "the table's copy offers %r, no text/html" % targets)
-        html = clipboard_target("text/html")
-        rows, why = calc_cells(html) if html else (None, "the clipboard gives no text/html")
-        sheet = [[("string", None, "№"), ("string", None, "Длина"),
-                  ("string", None, "Тип датчика")],
-                 [("float", "1", "1"), ("float", "100", "100"), ("string", None, XX)],
-                 [("float", "2", "2"), ("float", "2.5", "2,5"), ("string", None, EX)]]
-        failures.check(rows == sheet, "Calc reads the copied table as %r, not %r%s"
-                       % (rows, sheet, "" if why is None else " (%s)" % why))
+        table_html = clipboard_target("text/html")
 
         # And back in: the copied rows are appended, the header and numbers dropped.
         xdotool("key", "ctrl+v")
@@ -268,6 +295,30 @@ def main():
             failures.check(copied_with_answer_key(program, ACCEPTABLE),
                            "Ctrl+Shift+C in tab 2's field copied %r, not %r"
                            % (clipboard(), ACCEPTABLE))
+
+        # The chain with its working, from the table's menu: its second item once there
+        # is an answer, «Копировать с расчётом».
+        program.click(table)
+        xdotool("mousemove", "1", "1")
+        menu_from_key(program, "shift+F10", ["Down", "Down", "Return"])
+        failures.check(wait_for(lambda: clipboard() == WORKING, 10),
+                       "«Копировать с расчётом» copied %r, not %r" % (clipboard(), WORKING))
+        working_html = clipboard_target("text/html")
+
+        # Both copies as Calc reads them: numbers where the table and the working have
+        # numbers, shown in the Russian way, the header, the types and the label text.
+        tables, why = calc_cells([table_html, working_html]) if table_html and working_html \
+            else (None, "a copy gives no text/html")
+        sheet = [[("string", None, "№"), ("string", None, "Длина"),
+                  ("string", None, "Тип датчика")],
+                 [("float", "1", "1"), ("float", "100", "100"), ("string", None, XX)],
+                 [("float", "2", "2"), ("float", "2.5", "2,5"), ("string", None, EX)]]
+        rows = tables[0] if tables else None
+        failures.check(rows == sheet, "Calc reads the copied table as %r, not %r%s"
+                       % (rows, sheet, "" if why is None else " (%s)" % why))
+        rows = tables[1] if tables else None
+        failures.check(rows == WORKING_SHEET, "Calc reads the copied working as %r, not %r%s"
+                       % (rows, WORKING_SHEET, "" if why is None else " (%s)" % why))
 
         # The user's header is skipped, and the grouped length kept as the check reads it.
         offer(CALC_WITH_HEADER)

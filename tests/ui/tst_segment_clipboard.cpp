@@ -3,9 +3,11 @@
 
 // The segment table and the clipboard: rows copied out as a spreadsheet takes them,
 // rows pasted in as LibreOffice Calc and Excel put them on the clipboard, all of them
-// or, with the line at fault named, none.
+// or, with the line at fault named, none; and the chain copied with the working of
+// its answer, in the report's figures, offered only while the answer is the table's.
 
 #include "context_menu.h"
+#include "report_scenarios.h"
 #include "ui/segment_clipboard.h"
 #include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
@@ -13,16 +15,26 @@
 #include "window_fixture.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -32,6 +44,80 @@ struct Row {
 };
 
 const QString Header = QStringLiteral("№\tДлина\tТип датчика\n");
+const QString WorkingHeader =
+    QStringLiteral("№\tДлина\tТип датчика\tНапряжение на датчике, В\tТок в отрезке, А\n");
+const QString CopyWorking = QStringLiteral("Копировать с расчётом");
+const QString SupplyLabel = QStringLiteral("Блок питания должен дать");
+
+// The power unit's line that ends a copy with the working.
+QString supplyLine(const QString& volts, const QString& amperes) {
+    return SupplyLabel + "\t\t\t" + volts + "\t" + amperes + "\n";
+}
+
+// A menu item as assistive technology reads it: its name, and whether it is there to
+// be chosen.
+struct SpokenItem {
+    QString name;
+    bool unavailable = false;
+};
+
+// The popup menu that open() shows, read through its accessible interface as a screen
+// reader reads it, then closed unchosen; nothing if no menu came.
+std::optional<QList<SpokenItem>> spokenMenu(const std::function<void()>& open) {
+    std::optional<QList<SpokenItem>> items;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        watcher.stop();
+        items.emplace();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; read != nullptr && i < read->childCount(); ++i) {
+            const QAccessibleInterface* item = read->child(i);
+            items->append({item->text(QAccessible::Name), bool(item->state().disabled)});
+        }
+        menu->close();
+    });
+    watcher.start();
+    open();
+    static_cast<void>(QTest::qWaitFor([&] { return items.has_value(); }, 2000));
+    return items;
+}
+
+// What the copy with the working holds for the chain of report_scenario::checkChain,
+// taken from the report's own text (tests/reports/chain.txt): its rows of the segment
+// table, and the voltage and current of the power unit from the lines above them.
+QString workingOfTheReference() {
+    QFile file(QStringLiteral(REPORT_REFERENCES "/chain.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("no reference: ") + file.fileName();
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s+(\\S+)\\s+(ЛУМ\\S+)\\s+(\\S+)\\s+(\\S+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    QString rows;
+    for (auto match = row.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch cells = match.next();
+        rows += QStringList{cells.captured(1), cells.captured(2), cells.captured(3),
+                            cells.captured(4), cells.captured(5)}
+                    .join(u'\t') +
+                u'\n';
+    }
+    const auto figure = [&text](const QString& name, const QString& unit) {
+        const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) +
+                                          QStringLiteral(": (\\S+) ") + unit,
+                                      QRegularExpression::MultilineOption);
+        return line.match(text).captured(1);
+    };
+    return WorkingHeader + rows +
+           supplyLine(figure(QStringLiteral("Напряжение, которое должен дать блок питания"),
+                             QStringLiteral("В")),
+                      figure(QStringLiteral("Ток блока питания"), QStringLiteral("А")));
+}
 
 } // namespace
 
@@ -58,8 +144,19 @@ private Q_SLOTS:
     void groupedLengthsPerLocale_data();
     void groupedLengthsPerLocale();
     void checkReadsAGroupedPaste();
+    void workingItemFollowsTheAnswer();
+    void workingCopyHasTheReportsFigures();
+    void workingCopyCells_data();
+    void workingCopyCells();
+    void workingCopyPastesBack();
+    void pastedWorkingCopies_data();
+    void pastedWorkingCopies();
 
 private:
+    enum class Item { Absent, Unavailable, Available };
+    Item workingItem();
+    void copyWithWorking();
+    void calculate(const QString& resistance = QStringLiteral("10"));
     void add(const QString& length, const QString& type);
     void pasteIntoTable(const QString& text);
     void verifyRows(const QList<Row>& rows);
@@ -148,8 +245,8 @@ void SegmentClipboardTest::copyFromTheContextMenu() {
     const ContextMenu menu = chooseFromContextMenu(
         grid()->viewport(), grid()->visualRect(grid()->model()->index(0, 1)).center(),
         QStringLiteral("Копировать"));
-    QCOMPARE(menu.items,
-             QStringList({QStringLiteral("Копировать"), QStringLiteral("Вставить строки")}));
+    QCOMPARE(menu.items, QStringList({QStringLiteral("Копировать"), CopyWorking,
+                                      QStringLiteral("Вставить строки")}));
     QVERIFY(menu.chosen);
     QCOMPARE(QApplication::clipboard()->text(), Header + "1\t100\t" + Ex + "\n2\t7\t" + XX + "\n");
 }
@@ -505,6 +602,256 @@ void SegmentClipboardTest::checkReadsAGroupedPaste() {
     QCOMPARE(controls().Label12->text(),
              QStringLiteral("Недопустимый вариант подключения! Уменьшите длину кабеля или "
                             "увеличьте его сечение."));
+}
+
+void SegmentClipboardTest::calculate(const QString& resistance) {
+    driver::repaste(controls().Edit4, resistance);
+    driver::click(controls().Button4);
+}
+
+// «Копировать с расчётом» in the table's menu as a screen reader finds it, opened with
+// the mouse and with Shift+F10: the two menus must agree. It stands after «Копировать».
+SegmentClipboardTest::Item SegmentClipboardTest::workingItem() {
+    grid()->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(grid()->window())) {
+        return Item::Absent;
+    }
+    QWidget* top = grid()->window();
+    const QPoint at = grid()->viewport()->mapTo(top, QPoint(20, 20));
+    const auto mouse =
+        spokenMenu([top, at] { QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at); });
+    grid()->setFocus(Qt::MouseFocusReason);
+    const auto keys =
+        spokenMenu([top] { QTest::keyClick(top->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); });
+    if (!mouse || !keys) {
+        qWarning("the table's menu did not open");
+        return Item::Absent;
+    }
+    const auto find = [](const QList<SpokenItem>& items) -> std::optional<Item> {
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            if (items.at(i).name == CopyWorking && items.at(i - 1).name == "Копировать") {
+                return items.at(i).unavailable ? Item::Unavailable : Item::Available;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Item> byMouse = find(*mouse);
+    if (byMouse != find(*keys)) {
+        qWarning("the mouse's and the keyboard's menus differ");
+        return Item::Absent;
+    }
+    return byMouse.value_or(Item::Absent);
+}
+
+void SegmentClipboardTest::copyWithWorking() {
+    const ContextMenu menu = chooseFromContextMenu(grid()->viewport(), QPoint(20, 20), CopyWorking);
+    QVERIFY2(menu.chosen, "«Копировать с расчётом» was not there to choose");
+}
+
+// There is a working to copy only while the tab's answer is the answer to the table and
+// the resistance as they stand, as there is a report to save; otherwise the item is
+// there, unavailable.
+void SegmentClipboardTest::workingItemFollowsTheAnswer() {
+    QCOMPARE(workingItem(), Item::Unavailable);
+    add("100", Ex);
+    add("7", XX);
+    QCOMPARE(workingItem(), Item::Unavailable);
+    // A refused check is no answer.
+    fixture_.boxes().expectBox();
+    calculate("-10"); // a minus can only be pasted
+    verifyInputErrorBox(fixture_.boxes().takeBox());
+    QCOMPARE(workingItem(), Item::Unavailable);
+
+    calculate();
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(workingItem(), Item::Available);
+    // A row more is another chain; deleted again, the answer is the table's once more.
+    add("5", Ex);
+    QCOMPARE(workingItem(), Item::Unavailable);
+    driver::click(controls().Button3);
+    QCOMPARE(workingItem(), Item::Available);
+    pasteIntoTable("5\n");
+    QCOMPARE(workingItem(), Item::Unavailable);
+    driver::click(controls().Button3);
+    QCOMPARE(workingItem(), Item::Available);
+    // Another resistance, and back.
+    driver::retype(controls().Edit4, "12");
+    QCOMPARE(workingItem(), Item::Unavailable);
+    driver::retype(controls().Edit4, "10");
+    QCOMPARE(workingItem(), Item::Available);
+    // A refusal after the answer: the answer kept is another resistance's.
+    fixture_.boxes().expectBox();
+    calculate("-10");
+    verifyInputErrorBox(fixture_.boxes().takeBox());
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    QCOMPARE(workingItem(), Item::Unavailable);
+}
+
+// The chain the report's reference text was saved from, copied with its working: the
+// figures are the report's, character for character.
+void SegmentClipboardTest::workingCopyHasTheReportsFigures() {
+    report_scenario::checkChain(controls());
+    QCOMPARE(controls().Label12->text(), Acceptable);
+    // The working is the whole chain's, whichever rows are selected.
+    clickRow(2);
+    copyWithWorking();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied.count(u'\n'), 7);
+    QCOMPARE(copied, workingOfTheReference());
+}
+
+// The text and the HTML table of the copy: the figures as the report writes them (the
+// supply voltage with the decimals that put it on the verdict's side of 36 V, digit
+// groups in thousands of volts), each HTML figure with its value.
+void SegmentClipboardTest::workingCopyCells_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("one Ex segment of 100 m")
+        << "100" << Ex
+        << (WorkingHeader + "1\t100\t" + Ex + "\t10,00\t0,300\n" + supplyLine("10,60", "0,300"))
+        << ("<tr><td sdval=\"1\">1</td><td sdval=\"100\">100</td><td>" + Ex +
+            "</td><td sdval=\"10\">10,00</td><td sdval=\"0.3\">0,300</td></tr>"
+            "<tr><td><b>" +
+            SupplyLabel +
+            "</b></td><td><b></b></td><td><b></b></td>"
+            "<td sdval=\"10.6\"><b>10,60</b></td><td sdval=\"0.3\"><b>0,300</b></td></tr>");
+    QTest::newRow("6501 m of XX: just over 36 V")
+        << "6501" << XX
+        << (WorkingHeader + "1\t6501\t" + XX + "\t10,00\t0,200\n" + supplyLine("36,004", "0,200"))
+        << "<td sdval=\"36.004\"><b>36,004</b></td>";
+    QTest::newRow("1000 km: thousands of volts")
+        << "1000000" << Ex
+        << (WorkingHeader + "1\t1000000\t" + Ex + "\t10,00\t0,300\n" +
+            supplyLine("6\u00a0010,00", "0,300"))
+        << "<td sdval=\"6010\"><b>6\u00a0010,00</b></td>";
+}
+
+void SegmentClipboardTest::workingCopyCells() {
+    QFETCH(QString, length);
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    add(length, type);
+    calculate();
+    copyWithWorking();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->text(), text);
+    QVERIFY2(data->html().contains(html), qPrintable(data->html()));
+    QVERIFY2(data->html().contains(
+                 "<tr><th>№</th><th>Длина</th><th>Тип датчика</th><th>Напряжение на датчике, "
+                 "В</th><th>Ток в отрезке, А</th></tr>"),
+             qPrintable(data->html()));
+}
+
+// Copied with the working and pasted back into an empty table, the rows are the same:
+// a hundred of them, which with the header and the power unit's line are 102 lines.
+void SegmentClipboardTest::workingCopyPastesBack() {
+    QList<Row> rows;
+    QString typed;
+    for (int i = 1; i <= 100; ++i) {
+        const Row row{i % 3 == 0 ? QStringLiteral("2,5") : QString::number(i), i % 2 ? Ex : XX};
+        rows << row;
+        typed += row.length + "\t" + row.type + "\n";
+    }
+    pasteIntoTable(typed);
+    verifyRows(rows);
+    calculate();
+    QCOMPARE(controls().Label12->text(), NotAcceptable);
+    copyWithWorking();
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), 102);
+    for (int i = 0; i < 100; ++i) {
+        driver::click(controls().Button3);
+    }
+    verifyRows({});
+    pasteIntoTable(QApplication::clipboard()->text());
+    verifyRows(rows);
+}
+
+// Copies with the working as they come back from the program, a spreadsheet or a
+// user's hands: the rows are read from the first three columns, the header and the
+// power unit's line that ends a copy skipped; anything else stays refused.
+void SegmentClipboardTest::pastedWorkingCopies_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QList<Row>>("pasted");
+    QTest::addColumn<QString>("reason"); // empty: pasted
+    const QString rows = "1\t100\t" + Ex + "\t10,72\t0,580\n2\t2,5\t" + XX + "\t10,00\t0,200\n";
+    const QList<Row> read{{"100", Ex}, {"2,5", XX}};
+    const QString line3 = QStringLiteral("Строка 3 вставляемого текста: ");
+    const QString line4 = QStringLiteral("Строка 4 вставляемого текста: ");
+    const QString notANumber = QStringLiteral(" не является допустимым числом.");
+    const QString supply = supplyLine("10,73", "0,580");
+
+    QTest::newRow("as the program copies it") << WorkingHeader + rows + supply << read << "";
+    QTest::newRow("from Calc: its figures, CR LF")
+        << QString(WorkingHeader + "1\t100\t" + Ex + "\t10,72\t0,58\n2\t2,5\t" + XX +
+                   "\t10\t0,2\n" + supplyLine("10,73", "0,58"))
+               .replace("\n", "\r\n")
+        << read << "";
+    QTest::newRow("from Excel: an empty cell after each line")
+        << QString(WorkingHeader + rows + supply).replace("\n", "\t\r\n") << read << "";
+    QTest::newRow("rows and the last line taken from a sheet, no header")
+        << rows + supply << read << "";
+    QTest::newRow("thousands of volts in a spreadsheet's number format")
+        << WorkingHeader + rows + supplyLine("6\u00a0010,00", "0,300") << read << "";
+    QTest::newRow("two copies, one under the other")
+        << WorkingHeader + rows + supply + WorkingHeader + rows + supply << read + read << "";
+    QTest::newRow("a copy under the table's own")
+        << Header + "1\t7\t" + Ex + "\n" + WorkingHeader + rows + supply
+        << QList<Row>{{"7", Ex}} + read << "";
+
+    QTest::newRow("the header and the last line alone")
+        << WorkingHeader + supply << QList<Row>{}
+        << QStringLiteral("В буфере обмена нет строк отрезков.");
+    QTest::newRow("rows after the last line")
+        << WorkingHeader + supply + rows << QList<Row>{}
+        << QStringLiteral("Строка 2 вставляемого текста: строка «") + SupplyLabel +
+               QStringLiteral("» заканчивает копию с расчётом, а за ней в тексте есть ещё строки.");
+    QTest::newRow("a length in the last line")
+        << rows + SupplyLabel + "\t100\t\t10,73\t0,580\n"
+        << QList<Row>{} << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a type in the last line")
+        << rows + SupplyLabel + "\t\t" + Ex + "\t10,73\t0,580\n"
+        << QList<Row>{} << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a figure that is no number")
+        << rows + supplyLine("10.73", "0,580") << QList<Row>{}
+        << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a figure missing") << rows + SupplyLabel + "\t\t\t10,73\n"
+                                      << QList<Row>{} << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a note after the figures")
+        << rows + SupplyLabel + "\t\t\t10,73\t0,580\tитог\n"
+        << QList<Row>{} << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a label of the user's own")
+        << rows + "Блок питания\t\t\t10,73\t0,580\n"
+        << QList<Row>{} << line3 + quoted("Блок питания") + notANumber;
+    QTest::newRow("the label alone") << rows + SupplyLabel + "\n"
+                                     << QList<Row>{} << line3 + quoted(SupplyLabel) + notANumber;
+    QTest::newRow("a bad row in a copy")
+        << WorkingHeader + rows + "3\t-5\t" + Ex + "\t10,00\t0,300\n" + supply << QList<Row>{}
+        << line4 + "длина " + quoted("-5") + " меньше нуля.";
+    QTest::newRow("101 rows and the last line")
+        << WorkingHeader + QString("1\t5\t" + Ex + "\t10,00\t0,300\n").repeated(101) + supply
+        << QList<Row>{}
+        << QStringLiteral("Вставляемых строк: 101, а места в таблице осталось для 100 (в ней не "
+                          "больше 100 отрезков).");
+}
+
+void SegmentClipboardTest::pastedWorkingCopies() {
+    QFETCH(QString, clipboard);
+    QFETCH(QList<Row>, pasted);
+    QFETCH(QString, reason);
+    if (!reason.isEmpty()) {
+        fixture_.boxes().expectBox();
+    }
+    pasteIntoTable(clipboard);
+    if (!reason.isEmpty()) {
+        const auto box = fixture_.boxes().takeBox();
+        verifyInputErrorBox(box);
+        QCOMPARE(box->informative, reason);
+    }
+    verifyRows(pasted);
 }
 
 UI_TEST_MAIN(SegmentClipboardTest)

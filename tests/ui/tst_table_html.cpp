@@ -31,6 +31,8 @@ private Q_SLOTS:
     void numbersCarryTheirValue_data();
     void numbersCarryTheirValue();
     void cellsAreEscapedAndBold();
+    void figuresCarryTheirValue_data();
+    void figuresCarryTheirValue();
 };
 
 void TableHtmlTest::copiedTableIsAnHtmlTable() {
@@ -122,6 +124,46 @@ void TableHtmlTest::cellsAreEscapedAndBold() {
                       {false, false, true});
     QVERIFY2(html.contains(QStringLiteral("<tr><th>&lt;h&gt;</th></tr><tr><td>a &amp; b</td></tr>"
                                           "<tr><td><b>0,5</b></td></tr>")),
+             qPrintable(html));
+}
+
+// The program's own figures (a chain's voltages and currents) carry the locale's digit
+// groups; their value is read with them, by the locale's rules, and only with them.
+void TableHtmlTest::figuresCarryTheirValue_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("value"); // empty: a text cell
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("ru: decimals") << ru << "10,60"
+                                  << "10.6";
+    QTest::newRow("ru: a no-break space between groups") << ru << "6\u00a0010,00"
+                                                         << "6010";
+    QTest::newRow("ru: 39 digits") << ru << QLocale(ru).toString(3.4e38, 'f', 2) << "3.4e+38";
+    QTest::newRow("ru: a plain space is no group") << ru << "6 010,00"
+                                                   << "";
+    QTest::newRow("ru: a group of two") << ru << "1\u00a050,5"
+                                        << "";
+    QTest::newRow("de: points between groups") << de << "6.010,00"
+                                               << "6010";
+    QTest::newRow("en: commas between groups") << en << "6,010.00"
+                                               << "6010";
+    QTest::newRow("not a number") << ru << "Блок питания"
+                                  << "";
+}
+
+void TableHtmlTest::figuresCarryTheirValue() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, cell);
+    QFETCH(QString, value);
+    QLocale::setDefault(locale);
+    const QString html =
+        ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {}, {0});
+    const QString number =
+        value.isEmpty() ? QStringLiteral("<td>") : QStringLiteral("<td sdval=\"%1\">").arg(value);
+    QVERIFY2(html.contains(
+                 QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped())),
              qPrintable(html));
 }
 
