@@ -41,7 +41,8 @@ for dpi in 96 144; do
     previous=""
     page=0
     # Welcome, the licence, the notices, the components, the folder, the progress, the
-    # finish page: Enter on each but the last (it would start the program).
+    # finish page: Enter on each but the progress page (it goes on by itself) and the
+    # last (it would start the program).
     while :; do
         out="$scratch/page"
         # A page is read once it has settled: the same texts twice running.
@@ -82,6 +83,9 @@ for dpi in 96 144; do
             break
         fi
         [ "$page" -lt 12 ] || fail "no finish page after $page pages at $dpi DPI"
+        # The progress page turns to the finish page by itself once the files are in: an
+        # Enter given to it could reach the finish page instead, and start the program.
+        if grep -qF "label «Копирование файлов»" "$out"; then continue; fi
         x focus "$wizard" 30 >/dev/null || fail "could not give the keyboard to the wizard"
         xdotool key Return
     done
