@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/overloaded.h"
 #include "ui/segment_length.h"
+#include "ui/segment_table_undo.h"
 #include "ui/tab_reports.h"
 #include "ui/widgets/condensed_font.h"
 #include "ui/widgets/result_line.h"
@@ -64,12 +65,16 @@ TForm1::readChain() const {
     return chain;
 }
 
-ChainInputs TForm1::chainInputs() const {
-    ChainInputs inputs{Edit4->text(), {}};
+QList<SegmentRow> TForm1::tableRows() const {
+    QList<SegmentRow> rows;
     for (int k = 1; k <= SegmentCount_; ++k) {
-        inputs.rows.append({StringGrid1->cell(1, k), StringGrid1->cell(2, k)});
+        rows.append({StringGrid1->cell(1, k), StringGrid1->cell(2, k)});
     }
-    return inputs;
+    return rows;
+}
+
+ChainInputs TForm1::chainInputs() const {
+    return {Edit4->text(), tableRows()};
 }
 
 void TForm1::Button4Click() {
@@ -197,10 +202,27 @@ void TForm1::appendSegment(const QString& length, const QString& type) {
 }
 
 void TForm1::appendPastedSegments(const QList<PastedSegment>& segments) {
-    for (const PastedSegment& segment : segments) {
-        appendSegment(segment.length, segment.type);
+    segmentUndo_->recordPaste([this, &segments] {
+        for (const PastedSegment& segment : segments) {
+            appendSegment(segment.length, segment.type);
+        }
+        StringGrid1->selectGridRow(SegmentCount_);
+        showNextSegmentPrompt();
+    });
+}
+
+void TForm1::replaceSegments(const QList<SegmentRow>& rows) {
+    // Emptied as a fresh window has the table: its three empty rows hold no cells,
+    // none is current or selected, and it shows from the top.
+    SegmentCount_ = 0;
+    StringGrid1->setGridRowCount(MinimumGridRows);
+    StringGrid1->clearContents();
+    for (const SegmentRow& row : rows) {
+        appendSegment(row.length, row.type);
     }
-    StringGrid1->selectGridRow(SegmentCount_);
+    if (SegmentCount_ > 0) {
+        StringGrid1->selectGridRow(SegmentCount_);
+    }
     showNextSegmentPrompt();
 }
 

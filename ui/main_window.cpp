@@ -11,6 +11,7 @@
 #include "ui/fonts/fonts.h"
 #include "ui/report_action.h"
 #include "ui/segment_table_clipboard.h"
+#include "ui/segment_table_undo.h"
 #include "ui/tab_texts.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/enter_presses_button.h"
@@ -99,6 +100,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     composeActions();
 }
 
+// The table's model announces a reset as it is destroyed, after this window has gone
+// but before its controls have.
+TForm1::~TForm1() {
+    segmentUndo_->stopWatching();
+}
+
 void TForm1::setUpSegmentTable() {
     const QStringList header = tab_texts::segmentTableHeader();
     for (int column = 0; column < header.size(); ++column) {
@@ -138,6 +145,9 @@ void TForm1::composeActions() {
          [this](const QList<PastedSegment>& segments) { appendPastedSegments(segments); }});
     new ChainWorkingCopy(StringGrid1, tableClipboard->pasteAction(),
                          [this] { return chainWorkingToCopy(); });
+    segmentUndo_ = new SegmentTableUndo(
+        {StringGrid1, [this] { return SegmentCount_; }, [this] { return tableRows(); },
+         [this](const QList<SegmentRow>& rows) { replaceSegments(rows); }});
     new ReportAction(Label7, "saveLumpedReport", Button1, QStringLiteral("Расчёт линии"),
                      [this] { return lumpedReportRequest(); });
     new ReportAction(Label12, "saveChainReport", Button4, QStringLiteral("Расчёт цепочки"),

@@ -33,6 +33,7 @@ namespace ui {
 
 class NumericKeyFilter;
 class ResultLine;
+class SegmentTableUndo;
 class StringGrid;
 class WiringPictureView;
 
@@ -41,6 +42,7 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
 private:
     // The controls keep the design's names; tests and assistive technology find them
@@ -110,6 +112,8 @@ private:
     std::variant<std::vector<calc::ChainSegment>, number_text::NumberConversionError>
     readChain() const;
     ChainInputs chainInputs() const;
+    // The segment rows as the table holds them, from the power unit on.
+    QList<SegmentRow> tableRows() const;
     ReportRequest chainReportRequest() const;
     // The table with the working of its answer, or none while the tab has no answer to
     // the inputs as they stand.
@@ -118,6 +122,8 @@ private:
     // One more row at the far end of the chain; the caller selects and prompts.
     void appendSegment(const QString& length, const QString& type);
     void appendPastedSegments(const QList<PastedSegment>& segments);
+    // The table made to hold exactly these rows, from a fresh window's empty table.
+    void replaceSegments(const QList<SegmentRow>& rows);
     void showNextSegmentPrompt();
 
     // Each tab's last answer with the inputs it was computed from.
@@ -127,6 +133,7 @@ private:
     calc::LineParameters parameters_;
     int SegmentCount_ = 0;
     NumericKeyFilter* numericKeyFilter_ = nullptr;
+    SegmentTableUndo* segmentUndo_ = nullptr;
 };
 
 } // namespace ui

@@ -7,9 +7,11 @@ and digit groups) pasted into the table, the table and both answers copied out a
 read back by another program, and the copied table pasted back in; from the keyboard,
 the table's menu opened with Shift+F10 and the Menu key (once each), and each tab's
 answer copied with Ctrl+Shift+C from a field; after the check, the chain copied with
-its working from the table's menu. Another program's side is xclip; the HTML of the
-copied table and of the working is read into sheets by LibreOffice Calc itself
-(soffice, headless, started once for both), which must find numbers in their cells.
+its working from the table's menu; a paste undone with Ctrl+Z, and the table cleared
+from its menu (Enter at the question keeps the rows) and brought back. Another
+program's side is xclip; the HTML of the copied table and of the working is read into
+sheets by LibreOffice Calc itself (soffice, headless, started once for both), which
+must find numbers in their cells.
 
     run_on_desktop.sh test_clipboard.py PROGRAM"""
 
@@ -194,6 +196,25 @@ def box_texts(program):
     return texts
 
 
+def question(program):
+    """The buttons of the box the program shows, by their names, once it is on the
+    screen; empty while there is none."""
+    for node in walk(program.app):
+        if (node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                and node.getState().contains(pyatspi.STATE_SHOWING)):
+            return {n.name: n for n in walk(node) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    return {}
+
+
+def clear_from_menu(program, table):
+    """«Очистить таблицу», the menu's last item, from Shift+F10 on the table; the
+    question's buttons once it has come. The display has no window manager to give
+    the window back its focus after a box, so the table is clicked first."""
+    program.click(table)
+    opened = menu_from_key(program, "shift+F10", ["Up", "Return"])
+    return opened, wait_for(lambda: question(program), 10)
+
+
 def main():
     path = sys.argv[1]
     failures = Failures()
@@ -203,7 +224,7 @@ def main():
             return failures.summary(0)
 
     program = Program(path, LANG=RUSSIAN, LC_ALL=RUSSIAN)
-    cases = 16
+    cases = 20
     status = None
     try:
         if not failures.check(program.frame is not None, "the window did not appear on the bus"):
@@ -329,6 +350,39 @@ def main():
         failures.check(grouped and table_rows(table) == with_calc,
                        "after pasting Calc's range with a header the rows are %r, not %r "
                        "(boxes: %r)" % (table_rows(table), with_calc, box_texts(program)))
+
+        # Ctrl+Z in the table takes that paste back. «Очистить таблицу» asks first, and
+        # Enter there answers «Нет»; «Да» clears the table, and Ctrl+Z brings it back.
+        xdotool("key", "ctrl+z")
+        undone = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L5="), 10)
+        failures.check(undone and table_rows(table) == doubled,
+                       "after Ctrl+Z the rows are %r, not %r" % (table_rows(table), doubled))
+        opened, buttons = clear_from_menu(program, table)
+        asked = sorted(buttons) == ["Да", "Нет"]
+        if asked:
+            xdotool("key", "Return")
+            wait_for(lambda: not question(program), 10)
+        failures.check(opened == 1 and asked and not question(program)
+                       and table_rows(table) == doubled,
+                       "«Очистить таблицу» opened %d menus and a box with %r; after Enter the "
+                       "rows are %r, not %r" % (opened, sorted(buttons), table_rows(table),
+                                                doubled))
+        # «Да» from the keyboard: Tab from «Нет» to it, and the space bar.
+        opened, buttons = clear_from_menu(program, table)
+        if "Да" in buttons:
+            xdotool("key", "Tab")
+            wait_for(lambda: buttons["Да"].getState().contains(pyatspi.STATE_FOCUSED), 10)
+            xdotool("key", "space")
+        cleared = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L1="), 10)
+        failures.check(cleared and table_rows(table) == [],
+                       "after «Да» the rows are %r, none expected" % table_rows(table))
+        wait_for(lambda: not question(program), 10)
+        program.click(table)
+        xdotool("key", "ctrl+z")
+        back = wait_for(lambda: program.showing_named(pyatspi.ROLE_TEXT, "L5="), 10)
+        failures.check(back and table_rows(table) == doubled,
+                       "after the clear's Ctrl+Z the rows are %r, not %r"
+                       % (table_rows(table), doubled))
     finally:
         # Closed as a window manager closes it; it must end cleanly.
         subprocess.run([sys.executable, "-m", "x_window", "close", TITLE],

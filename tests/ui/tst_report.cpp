@@ -13,6 +13,7 @@
 #include "report_scenarios.h"
 #include "ui/conductor_choice/conductor_dialog.h"
 #include "ui/conductor_choice/conductor_table_model.h"
+#include "ui/widgets/string_grid.h"
 #include "ui_test_main.h"
 #include "window_driver.h"
 #include "window_fixture.h"
@@ -231,6 +232,7 @@ private Q_SLOTS:
     void refusedWithoutAnAnswer_data();
     void refusedWithoutAnAnswer();
     void refusedWhenTheInputsChangedSinceTheAnswer();
+    void clearedTableRefusedUndoneSaved();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void savedNameEndsInPdf_data();
@@ -896,6 +898,36 @@ void ReportTest::refusedWhenTheInputsChangedSinceTheAnswer() {
     fixture_.boxes().expectBox();
     ctrlS(controls().Button2);
     QVERIFY(fixture_.boxes().takeBox().has_value());
+}
+
+// The result line keeps its answer over a clear of the table, but the chain it was
+// computed from is gone: no report. The undo puts the rows back, and the report with them.
+void ReportTest::clearedTableRefusedUndoneSaved() {
+    open();
+    checkChain({{1, "100", Ex}, {2, "2,5", XX}}, QStringLiteral("10"));
+    const QString answer = controls().Label12->text();
+    ui::StringGrid* table = controls().StringGrid1;
+    fixture_.boxes().expectQuestion(QMessageBox::Yes);
+    QVERIFY(
+        chooseFromContextMenu(table->viewport(), QPoint(20, 10), QStringLiteral("Очистить таблицу"))
+            .chosen);
+    QVERIFY(fixture_.boxes().takeQuestion().has_value());
+    QCOMPARE(controls().Label12->text(), answer);
+    fixture_.boxes().expectBox();
+    ctrlS(table);
+    const std::optional<ModalBoxWatcher::Box> box = fixture_.boxes().takeBox();
+    QVERIFY(box.has_value());
+    QVERIFY2(box->text.startsWith(QStringLiteral("Данные на вкладке изменены после расчёта")),
+             qPrintable(box->text));
+
+    fixture_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture_.window()));
+    table->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(segmentRows(controls()), 3);
+    const QString path = target(QStringLiteral("после отмены.pdf"));
+    pressCtrlS(path);
+    QVERIFY(showsAnswer(pdf::text(path), answer));
 }
 
 void ReportTest::failedSaveChangesNothing_data() {

@@ -245,8 +245,10 @@ void SegmentClipboardTest::copyFromTheContextMenu() {
     const ContextMenu menu = chooseFromContextMenu(
         grid()->viewport(), grid()->visualRect(grid()->model()->index(0, 1)).center(),
         QStringLiteral("Копировать"));
-    QCOMPARE(menu.items, QStringList({QStringLiteral("Копировать"), CopyWorking,
-                                      QStringLiteral("Вставить строки")}));
+    QCOMPARE(
+        menu.items,
+        QStringList({QStringLiteral("Копировать"), CopyWorking, QStringLiteral("Вставить строки"),
+                     QString(), QStringLiteral("Отменить"), QStringLiteral("Очистить таблицу")}));
     QVERIFY(menu.chosen);
     QCOMPARE(QApplication::clipboard()->text(), Header + "1\t100\t" + Ex + "\n2\t7\t" + XX + "\n");
 }

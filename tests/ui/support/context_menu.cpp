@@ -70,3 +70,43 @@ ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& it
     QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, control->mapTo(top, at));
     return seen;
 }
+
+ContextMenu chooseFromKeyMenu(QWidget* window, const QString& item) {
+    ContextMenu seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        watcher.stop();
+        // Down steps over separators and disabled items.
+        int steps = 0;
+        int wanted = 0;
+        for (QAction* action : menu->actions()) {
+            seen.items << (action->isSeparator() ? QString() : shownText(action));
+            if (!action->isSeparator() && action->isEnabled()) {
+                ++steps;
+                if (wanted == 0 && !item.isEmpty() && shownText(action) == item) {
+                    wanted = steps;
+                }
+            }
+        }
+        if (wanted == 0) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        seen.chosen = true;
+        for (int step = 0; step < wanted; ++step) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    watcher.start();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    if (!QTest::qWaitFor([&watcher] { return !watcher.isActive(); }, 2000)) {
+        QTest::qFail("Shift+F10 opened no menu", __FILE__, __LINE__);
+    }
+    return seen;
+}

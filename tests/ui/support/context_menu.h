@@ -23,6 +23,12 @@ struct ContextMenu {
 // mnemonic's "&"); an empty item only reads the menu and closes it.
 ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item);
 
+// Shift+F10 on the window, as a keyboard user opens the menu of the control with the
+// focus; the item is taken with Down and Enter when it is enabled, and an empty item
+// only reads the menu and closes it with Escape. Unlike a right click on a row, it
+// leaves the table's selection as it was.
+ContextMenu chooseFromKeyMenu(QWidget* window, const QString& item);
+
 // A menu item's text as the menu shows it: its shortcut cut off, without the "&".
 QString shownText(const QAction* action);
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -170,6 +171,7 @@ ModalBoxWatcher::Box ModalBoxWatcher::describe(const QMessageBox* box) {
     Box seen{box->windowTitle(),     box->text(), box->detailedText(),
              box->frameGeometry(),   box->icon(), box->standardButtons(),
              box->informativeText(), {}};
+    seen.defaultButton = box->standardButton(box->defaultButton());
     for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
         if (button->isVisible()) {
             seen.buttonTexts << button->text();

@@ -32,6 +32,8 @@ public:
         // Every text of the box is shown as it is, none read as markup: a pasted
         // "<b>5</b>" must not turn bold.
         bool literal = true;
+        // The button Enter presses.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     // A file dialog as it opened: its folder and the name in its name field.
