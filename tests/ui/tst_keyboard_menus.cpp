@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -50,14 +49,7 @@ KeyMenu readMenu(const std::function<void()>& open, const QString& choose = QStr
         seen.control = QRect(focused->mapToGlobal(QPoint(0, 0)), focused->size());
     }
     MenuCounter counter;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        watcher.stop();
+    const NextMenu next([&](QMenu* menu) {
         seen.at = menu->pos();
         int steps = 0;
         int wanted = -1;
@@ -79,10 +71,8 @@ KeyMenu readMenu(const std::function<void()>& open, const QString& choose = QStr
             QTest::keyClick(menu, Qt::Key_Escape);
         }
     });
-    watcher.start();
     open();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(!watcher.isActive(), 2000); }();
-    watcher.stop();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(next.seen(), 2000); }();
     // Whatever the press or click has left queued is done before the menus are
     // counted: a second menu would be open by now.
     QCoreApplication::processEvents();

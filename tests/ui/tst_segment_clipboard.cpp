@@ -30,7 +30,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -65,14 +64,7 @@ struct SpokenItem {
 // reader reads it, then closed unchosen; nothing if no menu came.
 std::optional<QList<SpokenItem>> spokenMenu(const std::function<void()>& open) {
     std::optional<QList<SpokenItem>> items;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        watcher.stop();
+    const NextMenu next([&](QMenu* menu) {
         items.emplace();
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
         for (int i = 0; read != nullptr && i < read->childCount(); ++i) {
@@ -81,7 +73,6 @@ std::optional<QList<SpokenItem>> spokenMenu(const std::function<void()>& open) {
         }
         menu->close();
     });
-    watcher.start();
     open();
     static_cast<void>(QTest::qWaitFor([&] { return items.has_value(); }, 2000));
     return items;

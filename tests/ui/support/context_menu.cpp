@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {} // namespace
 
 QString shownText(const QAction* action) {
@@ -36,17 +38,27 @@ bool MenuCounter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item) {
-    ContextMenu seen;
-    // The menu runs its own event loop; the timer reads and closes it from inside.
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
+NextMenu::NextMenu(std::function<void(QMenu*)> act) : act_(std::move(act)) {
+    watcher_.setInterval(5);
+    QObject::connect(&watcher_, &QTimer::timeout, [this] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr || !menu->isVisible()) {
             return;
         }
-        watcher.stop();
+        watcher_.stop();
+        seen_ = true;
+        act_(menu);
+    });
+    watcher_.start();
+}
+
+bool NextMenu::seen() const {
+    return seen_;
+}
+
+ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& item) {
+    ContextMenu seen;
+    const NextMenu next([&](QMenu* menu) {
         QAction* wanted = nullptr;
         for (QAction* action : menu->actions()) {
             seen.items << (action->isSeparator() ? QString() : shownText(action));
@@ -62,7 +74,6 @@ ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& it
             menu->close();
         }
     });
-    watcher.start();
     // Through the window, as the platform delivers a click: the toolkit turns the
     // right button into the context-menu event there, on press or on release as the
     // desktop has it.
@@ -73,14 +84,7 @@ ContextMenu chooseFromContextMenu(QWidget* control, QPoint at, const QString& it
 
 ContextMenu chooseFromKeyMenu(QWidget* window, const QString& item) {
     ContextMenu seen;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !menu->isVisible()) {
-            return;
-        }
-        watcher.stop();
+    const NextMenu next([&](QMenu* menu) {
         // Down steps over separators and disabled items.
         int steps = 0;
         int wanted = 0;
@@ -103,9 +107,8 @@ ContextMenu chooseFromKeyMenu(QWidget* window, const QString& item) {
         }
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    watcher.start();
     QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
-    if (!QTest::qWaitFor([&watcher] { return !watcher.isActive(); }, 2000)) {
+    if (!QTest::qWaitFor([&next] { return next.seen(); }, 2000)) {
         QTest::qFail("Shift+F10 opened no menu", __FILE__, __LINE__);
     }
     return seen;

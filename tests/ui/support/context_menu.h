@@ -9,9 +9,31 @@
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 class QAction;
+class QMenu;
 class QWidget;
+
+// Acts on the next popup menu the application shows, once, as soon as it is up. A
+// menu opened by a click or a key runs an event loop of its own until it closes, so
+// whatever reads, chooses or closes it must run from inside that loop, as this does.
+class NextMenu {
+public:
+    explicit NextMenu(std::function<void(QMenu*)> act);
+    NextMenu(const NextMenu&) = delete;
+    NextMenu& operator=(const NextMenu&) = delete;
+
+    // Whether the menu came and was acted on.
+    bool seen() const;
+
+private:
+    QTimer watcher_;
+    std::function<void(QMenu*)> act_;
+    bool seen_ = false;
+};
 
 struct ContextMenu {
     // The items as the menu showed them, their shortcuts cut off; a separator is "".
