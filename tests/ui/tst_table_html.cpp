@@ -21,6 +21,19 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace {
+
+// The HTML row of a cell written twice, in a number column and in a text column: the
+// number column carries the value (none: a text cell), the other is text whatever it
+// holds.
+QString rowOfNumberAndText(const QString& cell, const QString& value) {
+    const QString number =
+        value.isEmpty() ? QStringLiteral("<td>") : QStringLiteral("<td sdval=\"%1\">").arg(value);
+    return QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped());
+}
+
+} // namespace
+
 class TableHtmlTest : public QObject {
     Q_OBJECT
 
@@ -109,12 +122,7 @@ void TableHtmlTest::numbersCarryTheirValue() {
     QLocale::setDefault(locale);
     const QString html =
         ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {0});
-    const QString number =
-        value.isEmpty() ? QStringLiteral("<td>") : QStringLiteral("<td sdval=\"%1\">").arg(value);
-    // The number column carries the value; the other one is text whatever it holds.
-    QVERIFY2(html.contains(
-                 QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped())),
-             qPrintable(html));
+    QVERIFY2(html.contains(rowOfNumberAndText(cell, value)), qPrintable(html));
 }
 
 // The conductor choice's rows: a bold row, and markup in a cell shown as text.
@@ -160,11 +168,7 @@ void TableHtmlTest::figuresCarryTheirValue() {
     QLocale::setDefault(locale);
     const QString html =
         ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {}, {0});
-    const QString number =
-        value.isEmpty() ? QStringLiteral("<td>") : QStringLiteral("<td sdval=\"%1\">").arg(value);
-    QVERIFY2(html.contains(
-                 QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped())),
-             qPrintable(html));
+    QVERIFY2(html.contains(rowOfNumberAndText(cell, value)), qPrintable(html));
 }
 
 UI_TEST_MAIN(TableHtmlTest)
