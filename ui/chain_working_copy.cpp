@@ -5,14 +5,10 @@
 
 #include "ui/error_reporting.h"
 #include "ui/html_table.h"
-#include "ui/segment_clipboard.h"
 #include "ui/widgets/string_grid.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QMimeData>
 
 #include <utility>
 
@@ -50,10 +46,7 @@ void ChainWorkingCopy::copy() const {
     // table's copy gives them, the figures with their digit groups read.
     QList<bool> bold(lines->size(), false);
     bold.last() = true;
-    auto* data = new QMimeData;
-    data->setText(tabSeparatedText(*lines));
-    data->setHtml(htmlTable(*lines, bold, {0, 1}, {3, 4}));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyTable(*lines, bold, {0, 1}, {3, 4});
 }
 
 } // namespace ui

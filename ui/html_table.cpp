@@ -5,8 +5,12 @@
 
 #include "number_text/digit_groups.h"
 #include "number_text/number_text.h"
+#include "ui/segment_clipboard.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 
 #include <cmath>
 
@@ -71,6 +75,14 @@ QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold,
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table></body></html>");
+}
+
+void copyTable(const QList<QStringList>& lines, const QList<bool>& bold,
+               const QList<qsizetype>& numberColumns, const QList<qsizetype>& figureColumns) {
+    auto* data = new QMimeData;
+    data->setText(tabSeparatedText(lines));
+    data->setHtml(htmlTable(lines, bold, numberColumns, figureColumns));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace ui

@@ -24,4 +24,9 @@ QString htmlTable(const QList<QStringList>& lines, const QList<bool>& bold = {},
                   const QList<qsizetype>& numberColumns = {},
                   const QList<qsizetype>& figureColumns = {});
 
+// The rows onto the clipboard in both forms: tab-separated text, and this table beside it.
+void copyTable(const QList<QStringList>& lines, const QList<bool>& bold = {},
+               const QList<qsizetype>& numberColumns = {},
+               const QList<qsizetype>& figureColumns = {});
+
 } // namespace ui

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QMimeData>
 
 #include <algorithm>
 #include <utility>
@@ -84,10 +83,7 @@ void SegmentTableClipboard::copy() const {
         lines << gridRow(table_.grid, row);
     }
     // Beside the text, a table: the row numbers and lengths as numbers.
-    auto* data = new QMimeData;
-    data->setText(tabSeparatedText(lines));
-    data->setHtml(htmlTable(lines, {}, {0, 1}));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyTable(lines, {}, {0, 1});
 }
 
 void SegmentTableClipboard::paste() const {

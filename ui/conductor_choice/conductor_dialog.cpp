@@ -8,21 +8,17 @@
 #include "ui/error_reporting.h"
 #include "ui/field_reading.h"
 #include "ui/html_table.h"
-#include "ui/segment_clipboard.h"
 #include "ui/widgets/numeric_key_filter.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -286,10 +282,7 @@ void ConductorDialog::copyRows() const {
         lines << model_->cells(row);
         bold << model_->rows().at(row).thinnestPassing;
     }
-    auto* data = new QMimeData;
-    data->setText(tabSeparatedText(lines));
-    data->setHtml(htmlTable(lines, bold));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyTable(lines, bold);
 }
 
 bool ConductorDialog::eventFilter(QObject* watched, QEvent* event) {
