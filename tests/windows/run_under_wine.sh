@@ -16,8 +16,10 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
 WINEPATH="$(windows_path "$qt_bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export WINEPATH
-# Wine takes the Windows user locale from the Linux one.
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEDEBUG="${WINEDEBUG:--all}"
+# Wine takes the Windows user locale from the Linux one. Of Wine's own messages only the
+# loader's errors: a library it cannot find or load ends the program before its first
+# line, with an exit code alone.
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEDEBUG="${WINEDEBUG:--all,err+module}"
 # Nothing of Wine's in the Linux menus or the home.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Without a console Qt sends its test log and warnings to the debugger; CTest reads stdout.
