@@ -35,6 +35,33 @@ check_shortcut() {
     echo "shortcut $(basename "$(dirname "$1")")/$(basename "$1"): $target, in $working"
 }
 
+# Opens the Start-menu shortcut as Explorer does, with the probe passed on to the
+# program it starts; start waits for that program, and ends at once when the shell
+# refuses the shortcut.
+open_shortcut() {
+    WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
+        WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" \
+        "$wine" start /wait "$windows_profile\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\$PRODUCT.lnk" \
+        >"$scratch/start.err" 2>&1 &
+    app=$!
+}
+
+# wait_for_window_or_end SECONDS: true once the program's window is up, false if start
+# ended first.
+wait_for_window_or_end() {
+    local deadline=$((SECONDS + $1))
+    while [ "$(probe_value title)" != "$PROGRAM_TITLE" ]; do
+        if ! kill -0 "$app" 2>/dev/null; then
+            [ "$(probe_value title)" = "$PROGRAM_TITLE" ] && return 0
+            wait "$app" || true
+            app=""
+            return 1
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 0
+        sleep 0.1
+    done
+}
+
 # check_install WINDOWS_FOLDER LINUX_FOLDER [INSTALLER_OPTIONS]
 check_install() {
     local windows_folder="$1" folder="$2" status=0
@@ -55,10 +82,16 @@ check_install() {
     # As Explorer opens it, with the probe passed on to the program it starts.
     probe_state="$scratch/probe.txt"
     rm -f "$probe_state"
-    WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
-        WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" \
-        "$wine" start /wait "$windows_profile\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\$PRODUCT.lnk" &
-    app=$!
+    open_shortcut
+    if ! wait_for_window_or_end 60; then
+        # Once in some thirty runs on loaded cores, Wine's shell refused a shortcut it
+        # had opened in the same prefix a minute before («internal error», no program
+        # associated), although the shortcut reads right (check_shortcut, above). A
+        # refusal twice in a row is a fault.
+        echo "start ended before the program's window appeared; once more:" \
+            "$(iconv -f CP866 -t UTF-8 "$scratch/start.err" 2>/dev/null | tr '\r\n' '  ')"
+        open_shortcut
+    fi
     wait_for_probe title "$PROGRAM_TITLE" 60
     [ "$(probe_value folder)" = "$windows_folder" ] ||
         fail "started by the shortcut, the program runs in «$(probe_value folder)»"

@@ -8,9 +8,10 @@
 # build instead of giving an unsigned installer.
 #   test_signing.sh CMAKE MAKE_INSTALLER_SCRIPT -DNAME=VALUE... (make_installer's own)
 set -euo pipefail
+# In a desktop of its own, beside the other tests (as installer_lib.sh's on_display).
 if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run is missing (xvfb)" >&2; exit 1; }
-    LINE_LENGTH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    LINE_LENGTH_ON_DISPLAY=1 exec "$(dirname "$0")/../desktop/private_desktop.sh" --screen 1024x768 \
+        "$0" "$@"
 fi
 cmake="$1"
 script="$2"
