@@ -165,7 +165,8 @@ chmod 755 "$root/usr/sbin/policy-rc.d"
 # X's abstract sockets are in the machine's network namespace, which the root shares:
 # display numbers below 1000 are left to the machine's own virtual displays, and the
 # root's start above them, at a base of this run's own so that two roots made at once
-# keep apart. xvfb-run -a counts up from 99 past the locks it finds.
+# keep apart. The tests' own displays (Xvfb -displayfd) take the first number whose
+# socket is free in that namespace, and so pass the machine's displays by themselves.
 base=$((1000 + $$ % 64 * 100))
 for ((n = 0; n < base; n++)); do printf '%10d\n' 1 >"$root/tmp/.X$n-lock"; done
 
