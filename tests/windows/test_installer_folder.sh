@@ -36,8 +36,7 @@ check_shortcut() {
 }
 
 # Opens the Start-menu shortcut as Explorer does, with the probe passed on to the
-# program it starts; start waits for that program, and ends at once when the shell
-# refuses the shortcut.
+# program it starts.
 open_shortcut() {
     WINEQT_QPA_GENERIC_PLUGINS="linelengthprobe:$("$wine" winepath -w "$probe_state" 2>/dev/null)" \
         WINEQT_PLUGIN_PATH="$("$wine" winepath -w "$probe_dir" 2>/dev/null)" \
@@ -46,20 +45,19 @@ open_shortcut() {
     app=$!
 }
 
-# wait_for_window_or_end SECONDS: true once the program's window is up, false if start
-# ended first.
-wait_for_window_or_end() {
-    local deadline=$((SECONDS + $1))
-    while [ "$(probe_value title)" != "$PROGRAM_TITLE" ]; do
-        if ! kill -0 "$app" 2>/dev/null; then
-            [ "$(probe_value title)" = "$PROGRAM_TITLE" ] && return 0
-            wait "$app" || true
-            app=""
-            return 1
-        fi
+# opened_or_refused SECONDS: false if the shell refused the shortcut. start cannot wait
+# for a program it starts from a shortcut (the shell gives it no handle of it), so it
+# ends at once either way: with exit code 0 once the program is started, with an error
+# when the shell refused.
+opened_or_refused() {
+    local deadline=$((SECONDS + $1)) status=0
+    while kill -0 "$app" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || return 0
         sleep 0.1
     done
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ]
 }
 
 # check_install WINDOWS_FOLDER LINUX_FOLDER [INSTALLER_OPTIONS]
@@ -83,12 +81,12 @@ check_install() {
     probe_state="$scratch/probe.txt"
     rm -f "$probe_state"
     open_shortcut
-    if ! wait_for_window_or_end 60; then
+    if ! opened_or_refused 60; then
         # Once in some thirty runs on loaded cores, Wine's shell refused a shortcut it
         # had opened in the same prefix a minute before («internal error», no program
         # associated), although the shortcut reads right (check_shortcut, above). A
         # refusal twice in a row is a fault.
-        echo "start ended before the program's window appeared; once more:" \
+        echo "the shell refused the shortcut; once more:" \
             "$(iconv -f CP866 -t UTF-8 "$scratch/start.err" 2>/dev/null | tr '\r\n' '  ')"
         open_shortcut
     fi
