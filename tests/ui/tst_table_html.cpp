@@ -32,6 +32,19 @@ QString rowOfNumberAndText(const QString& cell, const QString& value) {
     return QStringLiteral("<tr>%1%2</td><td>%2</td></tr>").arg(number, cell.toHtmlEscaped());
 }
 
+// The table of a row data function's cell, in a number column (or a figure column) and
+// in a text column, holds the value the row expects.
+void checkNumberColumn(bool figures) {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, cell);
+    QFETCH(QString, value);
+    QLocale::setDefault(locale);
+    const QList<QStringList> lines{{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}};
+    const QString html =
+        figures ? ui::htmlTable(lines, {}, {}, {0}) : ui::htmlTable(lines, {}, {0});
+    QVERIFY2(html.contains(rowOfNumberAndText(cell, value)), qPrintable(html));
+}
+
 } // namespace
 
 class TableHtmlTest : public QObject {
@@ -116,13 +129,7 @@ void TableHtmlTest::numbersCarryTheirValue_data() {
 }
 
 void TableHtmlTest::numbersCarryTheirValue() {
-    QFETCH(QLocale, locale);
-    QFETCH(QString, cell);
-    QFETCH(QString, value);
-    QLocale::setDefault(locale);
-    const QString html =
-        ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {0});
-    QVERIFY2(html.contains(rowOfNumberAndText(cell, value)), qPrintable(html));
+    checkNumberColumn(false);
 }
 
 // The conductor choice's rows: a bold row, and markup in a cell shown as text.
@@ -162,13 +169,7 @@ void TableHtmlTest::figuresCarryTheirValue_data() {
 }
 
 void TableHtmlTest::figuresCarryTheirValue() {
-    QFETCH(QLocale, locale);
-    QFETCH(QString, cell);
-    QFETCH(QString, value);
-    QLocale::setDefault(locale);
-    const QString html =
-        ui::htmlTable({{QStringLiteral("a"), QStringLiteral("b")}, {cell, cell}}, {}, {}, {0});
-    QVERIFY2(html.contains(rowOfNumberAndText(cell, value)), qPrintable(html));
+    checkNumberColumn(true);
 }
 
 UI_TEST_MAIN(TableHtmlTest)
