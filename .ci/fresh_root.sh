@@ -185,26 +185,43 @@ say "virtual display installed in $((SECONDS - start)) s"
 # of the session (SIGTERM) must close it with exit code 0.
 start=$SECONDS
 say "./dev run"
-# A display number above the machine's, free in the shared abstract namespace; the
-# server takes connections once its socket is there.
+# A display number above the machine's, free in the shared abstract namespace. The server
+# writes it into the pipe once it takes connections. It never resets: by default it would
+# rebuild its screen and keyboard each time its last client leaves (the poll below leaves
+# every half second), and each rebuild is one more chance for the display to end while
+# ./dev run still builds.
 number=$base
 while grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; do number=$((number + 1)); done
 display=":$number"
-setsid "${in_root[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp \
-    >"$root/tmp/xvfb.log" 2>&1 &
+mkfifo "$root/tmp/xvfb-ready"
+setsid "${in_root[@]}" Xvfb "$display" -displayfd 3 -noreset -screen 0 1280x1024x24 \
+    -nolisten tcp 3>"$root/tmp/xvfb-ready" >"$root/tmp/xvfb.log" 2>&1 &
 server=$!
-deadline=$((SECONDS + 120))
-until [ -S "$root/tmp/.X11-unix/X$number" ]; do
-    kill -0 "$server" 2>/dev/null || { cat "$root/tmp/xvfb.log"; fail "Xvfb did not start"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb made no socket within 2 min"
-    sleep 0.2
-done
+ready=""
+read -r -t 120 ready <"$root/tmp/xvfb-ready" || true
+display_log() { sed 's/^/    Xvfb: /' "$root/tmp/xvfb.log" >&2; }
+if [ "$ready" != "$number" ]; then
+    display_log
+    fail "the virtual display $display did not start within 2 min"
+fi
 say "virtual display $display"
 setsid "${in_root[@]}" DISPLAY="$display" sh -c 'cd /src && exec ./dev run' &
 job=$!
 deadline=$((SECONDS + 1800))
 until "${in_root[@]}" DISPLAY="$display" xdotool search --onlyvisible --class '^line-length$' >/dev/null 2>&1; do
-    kill -0 "$job" 2>/dev/null || { wait "$job"; fail "./dev run ended ($?) before its window was shown"; }
+    if ! kill -0 "$job" 2>/dev/null; then
+        status=0
+        wait "$job" || status=$?
+        job=""
+        if kill -0 "$server" 2>/dev/null; then say "the virtual display still runs"; else
+            say "the virtual display has ended"; fi
+        display_log
+        fail "./dev run ended ($status) before its window was shown"
+    fi
+    if ! kill -0 "$server" 2>/dev/null; then
+        display_log
+        fail "the virtual display ended before ./dev run showed its window"
+    fi
     [ "$SECONDS" -lt "$deadline" ] || fail "./dev run showed no window within 30 min"
     sleep 0.5
 done
