@@ -199,9 +199,18 @@ setsid "${in_root[@]}" Xvfb "$display" -displayfd 3 -noreset -screen 0 1280x1024
 server=$!
 ready=""
 read -r -t 120 ready <"$root/tmp/xvfb-ready" || true
-display_log() { sed 's/^/    Xvfb: /' "$root/tmp/xvfb.log" >&2; }
+# For a failure's report: whether the display still runs or how it ended, and its log.
+report_display() {
+    local status=0
+    if kill -0 "$server" 2>/dev/null; then say "the virtual display still runs"; else
+        wait "$server" || status=$?
+        say "the virtual display ended with exit status $status"
+    fi
+    if [ -s "$root/tmp/xvfb.log" ]; then sed 's/^/    Xvfb: /' "$root/tmp/xvfb.log" >&2; else
+        say "the virtual display wrote nothing"; fi
+}
 if [ "$ready" != "$number" ]; then
-    display_log
+    report_display
     fail "the virtual display $display did not start within 2 min"
 fi
 say "virtual display $display"
@@ -213,13 +222,11 @@ until "${in_root[@]}" DISPLAY="$display" xdotool search --onlyvisible --class '^
         status=0
         wait "$job" || status=$?
         job=""
-        if kill -0 "$server" 2>/dev/null; then say "the virtual display still runs"; else
-            say "the virtual display has ended"; fi
-        display_log
+        report_display
         fail "./dev run ended ($status) before its window was shown"
     fi
     if ! kill -0 "$server" 2>/dev/null; then
-        display_log
+        report_display
         fail "the virtual display ended before ./dev run showed its window"
     fi
     [ "$SECONDS" -lt "$deadline" ] || fail "./dev run showed no window within 30 min"
