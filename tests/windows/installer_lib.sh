@@ -11,8 +11,9 @@ fail() {
 
 # Re-runs the calling test in a desktop of its own (tests/desktop/private_desktop.sh: a
 # display numbered by its server, an X cookie and folders no other test shares), so that
-# the tests under Wine run side by side: on_display "$0" "$@". Each then makes a prefix
-# of its own, and so has a wineserver, a Windows desktop and a clipboard of its own.
+# the tests under Wine run side by side: on_display [--screen WIDTHxHEIGHT] "$0" "$@".
+# Each then makes a prefix of its own, and so has a wineserver, a Windows desktop and a
+# clipboard of its own.
 on_display() {
     if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
         LINE_LENGTH_ON_DISPLAY=1 exec "$(dirname "${BASH_SOURCE[0]}")/../desktop/private_desktop.sh" "$@"

@@ -8,26 +8,15 @@
 # build instead of giving an unsigned installer.
 #   test_signing.sh CMAKE MAKE_INSTALLER_SCRIPT -DNAME=VALUE... (make_installer's own)
 set -euo pipefail
-# In a desktop of its own, beside the other tests (as installer_lib.sh's on_display).
-if [ -z "${LINE_LENGTH_ON_DISPLAY:-}" ]; then
-    LINE_LENGTH_ON_DISPLAY=1 exec "$(dirname "$0")/../desktop/private_desktop.sh" --screen 1024x768 \
-        "$0" "$@"
-fi
+source "$(dirname "$0")/installer_lib.sh"
+on_display --screen 1024x768 "$0" "$@"
 cmake="$1"
 script="$2"
 shift 2
-fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in openssl osslsigncode; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
-scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all
-# A home of its own, and no Linux menu entries for what the installer makes.
-export HOME="$scratch/home" WINEDLLOVERRIDES="winemenubuilder.exe=d"
-mkdir "$HOME"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine="$(command -v wine64)"
-wineserver=/usr/lib/wine/wineserver64
-[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
-trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# The installer's prefix and home, in the scratch folder that holds the certificate and
+# the builds; installer_lib.sh's cleanup removes it.
+new_prefix
 unset LINE_LENGTH_SIGN_TIMESTAMP
 
 cd "$scratch"
@@ -60,11 +49,6 @@ verify() { # FILE WHAT
 verify setup.exe installer
 
 # The uninstaller exists only as the installer writes it.
-WINEDLLOVERRIDES="mscoree,mshtml=;$WINEDLLOVERRIDES" "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
-"$wineserver" -w
-# Debian's Wine says it is Windows 7, which Qt 6 and so the installer refuse.
-"$wine" winecfg -v win10 || fail "winecfg -v win10"
-"$wineserver" -w
 "$wine" setup.exe /S '/D=C:\signed' || fail "the silent install failed ($?)"
 "$wineserver" -w
 installed="$WINEPREFIX/drive_c/signed"
